@@ -1,0 +1,49 @@
+#include "engine/io/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("atomic-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(AtomicFileTest, WritesCreatesFoldersAndReplacesWithoutLeavingTemporaries) {
+    const fs::path file = dir_ / "a" / "b" / "save.json";
+    ASSERT_TRUE(engine::WriteFileAtomically(file, "first"));
+    ASSERT_TRUE(engine::WriteFileAtomically(file, "second, longer"));
+    EXPECT_EQ(engine::ReadWholeFile(file).value_or(""), "second, longer");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(file.parent_path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(AtomicFileTest, FailedWriteKeepsTheOldFile) {
+    const fs::path file = dir_ / "save.json";
+    ASSERT_TRUE(engine::WriteFileAtomically(file, "kept"));
+    // A folder where the file should be replaced cannot be renamed over: the write must fail.
+    const fs::path blocked = dir_ / "blocked";
+    fs::create_directories(blocked / "inner");
+    EXPECT_FALSE(engine::WriteFileAtomically(blocked, "x"));
+    EXPECT_EQ(engine::ReadWholeFile(file).value_or(""), "kept");
+}
+
+TEST_F(AtomicFileTest, MissingFileReadsAsNothingAndMoveAsideKeepsTheBytes) {
+    EXPECT_FALSE(engine::ReadWholeFile(dir_ / "none").has_value());
+    const fs::path file = dir_ / "bad.json";
+    ASSERT_TRUE(engine::WriteFileAtomically(file, "{not json"));
+    auto moved = engine::MoveAside(file);
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(engine::ReadWholeFile(*moved).value_or(""), "{not json");
+}

@@ -40,24 +40,17 @@ void SettingsStore::Load() {
     dirty_ = false;
     mainIsGood_ = false;
 
-    const ReadResult main = ReadFile(path_, values_);
+    const ReadResult main = ReadOrSetAside(path_, "file", values_);
     if (main == ReadResult::Loaded) {
         loadedFrom_ = SettingsSource::Main;
         mainIsGood_ = true;
         return;
     }
-    if (main == ReadResult::Corrupt) {
-        engine::Log::Error("Settings file {0} is damaged and was not loaded", path_.string());
-        engine::MoveAside(path_);
-    } else if (main == ReadResult::Unreadable) {
-        engine::Log::Error("Settings file {0} cannot be read", path_.string());
-    }
-
     // Also when the main file is simply missing: a save interrupted between keeping the backup
     // and writing the new file leaves only the backup.
     const fs::path backup = BackupPath();
     json fromBackup;
-    const ReadResult second = ReadFile(backup, fromBackup);
+    const ReadResult second = ReadOrSetAside(backup, "backup", fromBackup);
     if (second == ReadResult::Loaded) {
         values_ = std::move(fromBackup);
         loadedFrom_ = SettingsSource::Backup;
@@ -67,16 +60,23 @@ void SettingsStore::Load() {
                              path_.string());
         return;
     }
-    if (second == ReadResult::Corrupt) {
-        engine::Log::Error("Settings backup {0} is damaged and was not loaded", backup.string());
-        engine::MoveAside(backup);
-    } else if (second == ReadResult::Unreadable) {
-        engine::Log::Error("Settings backup {0} cannot be read", backup.string());
-    }
     if (main != ReadResult::Missing || second != ReadResult::Missing) {
         engine::Log::Error("No usable settings in {0}; starting with empty settings",
                            path_.string());
     }
+}
+
+SettingsStore::ReadResult SettingsStore::ReadOrSetAside(const fs::path& file, std::string_view what,
+                                                        json& into) const {
+    const ReadResult result = ReadFile(file, into);
+    if (result == ReadResult::Corrupt) {
+        engine::Log::Error("Settings {0} {1} is damaged and was not loaded", what, file.string());
+        // Kept for inspection, and never read (or overwritten) again.
+        engine::MoveAside(file);
+    } else if (result == ReadResult::Unreadable) {
+        engine::Log::Error("Settings {0} {1} cannot be read", what, file.string());
+    }
+    return result;
 }
 
 const json* SettingsStore::Find(std::string_view key) const {
@@ -113,26 +113,31 @@ void SettingsStore::RemoveAll() {
     dirty_ = true;
 }
 
-bool SettingsStore::GetBool(std::string_view key, bool defaultValue) const {
+const json* SettingsStore::FindOfType(std::string_view key, bool (*isWanted)(const json&),
+                                      std::string_view wanted) const {
     const json* value = Find(key);
-    if (!value) return defaultValue;
-    if (!value->is_boolean()) {
-        WarnWrongType(key, *value, "a boolean");
-        return defaultValue;
+    if (value && !isWanted(*value)) {
+        WarnWrongType(key, *value, wanted);
+        return nullptr;
     }
-    return value->get<bool>();
+    return value;
+}
+
+bool SettingsStore::GetBool(std::string_view key, bool defaultValue) const {
+    const json* value = FindOfType(
+        key, [](const json& v) { return v.is_boolean(); }, "a boolean");
+    return value ? value->get<bool>() : defaultValue;
 }
 
 void SettingsStore::SetBool(std::string_view key, bool value) {
     Put(key, value);
 }
 
-std::optional<std::int64_t> SettingsStore::ReadInteger(std::string_view key,
-                                                       const json& value) const {
-    if (!value.is_number_integer()) {
-        WarnWrongType(key, value, "an integer");
-        return std::nullopt;
-    }
+std::optional<std::int64_t> SettingsStore::ReadInteger(std::string_view key) const {
+    const json* found = FindOfType(
+        key, [](const json& v) { return v.is_number_integer(); }, "an integer");
+    if (!found) return std::nullopt;
+    const json& value = *found;
     if (value.is_number_unsigned() &&
         value.get<std::uint64_t>() >
             static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
@@ -144,9 +149,7 @@ std::optional<std::int64_t> SettingsStore::ReadInteger(std::string_view key,
 }
 
 std::int64_t SettingsStore::GetInt64(std::string_view key, std::int64_t defaultValue) const {
-    const json* value = Find(key);
-    if (!value) return defaultValue;
-    return ReadInteger(key, *value).value_or(defaultValue);
+    return ReadInteger(key).value_or(defaultValue);
 }
 
 void SettingsStore::SetInt64(std::string_view key, std::int64_t value) {
@@ -154,9 +157,7 @@ void SettingsStore::SetInt64(std::string_view key, std::int64_t value) {
 }
 
 std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
-    const json* value = Find(key);
-    if (!value) return defaultValue;
-    const std::optional<std::int64_t> wide = ReadInteger(key, *value);
+    const std::optional<std::int64_t> wide = ReadInteger(key);
     if (!wide) return defaultValue;
     if (*wide < std::numeric_limits<std::int32_t>::min() ||
         *wide > std::numeric_limits<std::int32_t>::max()) {
@@ -172,12 +173,9 @@ void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-    const json* value = Find(key);
+    const json* value = FindOfType(
+        key, [](const json& v) { return v.is_number(); }, "a number");
     if (!value) return defaultValue;
-    if (!value->is_number()) {
-        WarnWrongType(key, *value, "a number");
-        return defaultValue;
-    }
     const float result = static_cast<float>(value->get<double>());
     if (!std::isfinite(result)) {
         engine::Log::Warning("Setting {0} = {1} does not fit a float; using the default", key,
@@ -196,13 +194,9 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const json* value = Find(key);
-    if (!value) return std::string(defaultValue);
-    if (!value->is_string()) {
-        WarnWrongType(key, *value, "a string");
-        return std::string(defaultValue);
-    }
-    return value->get<std::string>();
+    const json* value = FindOfType(
+        key, [](const json& v) { return v.is_string(); }, "a string");
+    return value ? value->get<std::string>() : std::string(defaultValue);
 }
 
 void SettingsStore::SetString(std::string_view key, std::string value) {

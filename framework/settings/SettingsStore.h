@@ -80,10 +80,16 @@ class SettingsStore {
 
     void Load();
     ReadResult ReadFile(const std::filesystem::path& file, nlohmann::json& into) const;
+    // ReadFile, reporting a file that cannot be used and moving a damaged one aside.
+    ReadResult ReadOrSetAside(const std::filesystem::path& file, std::string_view what,
+                              nlohmann::json& into) const;
     const nlohmann::json* Find(std::string_view key) const;
     void Put(std::string_view key, nlohmann::json value);
-    std::optional<std::int64_t> ReadInteger(std::string_view key,
-                                            const nlohmann::json& value) const;
+    // The value under the key when it is of the wanted kind; none (with a warning when the key
+    // holds something else) otherwise.
+    const nlohmann::json* FindOfType(std::string_view key, bool (*isWanted)(const nlohmann::json&),
+                                     std::string_view wanted) const;
+    std::optional<std::int64_t> ReadInteger(std::string_view key) const;
     void WarnWrongType(std::string_view key, const nlohmann::json& value,
                        std::string_view wanted) const;
     bool KeepPreviousAsBackup();

@@ -2,10 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "support/ScopedTempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -19,15 +18,6 @@ using nlohmann::json;
 
 class SettingsStoreTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("settings-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        path_ = dir_ / "data" / "settings.json";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Aside(const fs::path& p) const { return fs::path(p.string() + ".corrupt"); }
     fs::path Backup() const { return fs::path(path_.string() + ".bak"); }
     void WriteRaw(const fs::path& p, const std::string& text) const {
@@ -42,8 +32,9 @@ class SettingsStoreTest : public ::testing::Test {
         ASSERT_TRUE(store.Save());
     }
 
-    fs::path dir_;
-    fs::path path_;
+    testsupport::ScopedTempDir temp_{"settings"};
+    const fs::path dir_ = temp_.Path();
+    const fs::path path_ = dir_ / "data" / "settings.json";
 };
 
 TEST_F(SettingsStoreTest, MissingFileStartsEmptyAndQuiet) {

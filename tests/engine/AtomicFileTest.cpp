@@ -7,7 +7,7 @@
 namespace fs = std::filesystem;
 
 class AtomicFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("atomic-" + std::to_string(::getpid()) + "-" +
@@ -24,7 +24,8 @@ TEST_F(AtomicFileTest, WritesCreatesFoldersAndReplacesWithoutLeavingTemporaries)
     ASSERT_TRUE(engine::WriteFileAtomically(file, "second, longer"));
     EXPECT_EQ(engine::ReadWholeFile(file).value_or(""), "second, longer");
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(file.parent_path())) ++entries;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(file.parent_path()))
+        ++entries;
     EXPECT_EQ(entries, 1);
 }
 

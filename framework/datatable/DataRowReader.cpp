@@ -8,7 +8,10 @@
 namespace GameFramework {
 
 DataRowReader::DataRowReader(std::string_view tableName, int line, std::string_view rowText)
-    : tableName_(tableName), line_(line), cells_(DataTableExtension::SplitCells(rowText)) {}
+    : tableName_(tableName),
+      line_(line),
+      cells_(DataTableExtension::SplitCells(rowText)),
+      trim_(DataTableExtension::WhiteSpace) {}
 
 std::optional<std::string_view> DataRowReader::Cell(int column, std::string_view field) {
     if (column < 0 || column >= CellCount()) {
@@ -20,8 +23,14 @@ std::optional<std::string_view> DataRowReader::Cell(int column, std::string_view
     return cells_[static_cast<std::size_t>(column)];
 }
 
-int DataRowReader::ReadInt(int column, std::string_view field) {
+std::optional<std::string_view> DataRowReader::TrimmedCell(int column, std::string_view field) {
     const auto cell = Cell(column, field);
+    if (!cell) return std::nullopt;
+    return DataTableExtension::Trim(*cell, trim_);
+}
+
+int DataRowReader::ReadInt(int column, std::string_view field) {
+    const auto cell = TrimmedCell(column, field);
     if (!cell) return 0;
     if (const auto value = DataTableExtension::TryParseInt(*cell)) return *value;
     const auto shown = DataTableExtension::TrimWhiteSpace(*cell);
@@ -34,7 +43,7 @@ int DataRowReader::ReadInt(int column, std::string_view field) {
 }
 
 float DataRowReader::ReadFloat(int column, std::string_view field) {
-    const auto cell = Cell(column, field);
+    const auto cell = TrimmedCell(column, field);
     if (!cell) return 0.0f;
     if (const auto value = DataTableExtension::ParseFloat(*cell)) return *value;
     Fail(column, field,
@@ -43,14 +52,7 @@ float DataRowReader::ReadFloat(int column, std::string_view field) {
 }
 
 std::string DataRowReader::ReadString(int column, std::string_view field) {
-    return ReadString(column, field, DataTableExtension::WhiteSpace);
-}
-
-std::string DataRowReader::ReadString(int column, std::string_view field,
-                                      std::string_view trimCharacters) {
-    const auto cell = Cell(column, field);
-    if (!cell) return {};
-    return std::string(DataTableExtension::Trim(*cell, trimCharacters));
+    return std::string(TrimmedCell(column, field).value_or(std::string_view{}));
 }
 
 bool DataRowReader::Fail(int column, std::string_view field, std::string reason) {

@@ -25,13 +25,16 @@ class DataRowReader {
     // The cell as written, untrimmed; nothing (and an error) past the last cell.
     std::optional<std::string_view> Cell(int column, std::string_view field);
 
+    // Cells are trimmed of white space before use; a table that quotes its cells trims the
+    // quotes instead. Numbers may still be surrounded by white space.
+    void SetTrimCharacters(std::string_view characters) { trim_ = characters; }
+
     // Integer cell: not an integer reads as 0 (logged as a warning when the cell is not empty).
     int ReadInt(int column, std::string_view field);
     // Float cell: not a number fails the row.
     float ReadFloat(int column, std::string_view field);
-    // String cell trimmed of white space, or of the given characters instead.
+    // String cell, trimmed.
     std::string ReadString(int column, std::string_view field);
-    std::string ReadString(int column, std::string_view field, std::string_view trimCharacters);
 
     // Records a failure of this row (the first one is kept) and returns false, so a row type
     // can write `return row.Fail(...)`.
@@ -41,9 +44,12 @@ class DataRowReader {
     const std::optional<DataTableError>& Error() const { return error_; }
 
   private:
+    std::optional<std::string_view> TrimmedCell(int column, std::string_view field);
+
     std::string tableName_;
     int line_;
     std::vector<std::string_view> cells_;
+    std::string trim_;
     std::optional<DataTableError> error_;
 };
 

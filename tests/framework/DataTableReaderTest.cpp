@@ -50,12 +50,15 @@ struct QuotedRow {
     int id = 0;
     std::string path;
     std::string label;
+    float volume = 0;
     int Id() const { return id; }
     bool ParseDataRow(DataRowReader& row) {
+        row.SetTrimCharacters(GameFramework::DataTableExtension::DataTrimSeparators);
         id = row.ReadInt(0, "Id");
-        path = std::string(GameFramework::DataTableExtension::TrimWhiteSpace(
-            row.ReadString(1, "Path", GameFramework::DataTableExtension::DataTrimSeparators)));
-        label = row.ReadString(2, "Label", GameFramework::DataTableExtension::DataTrimSeparators);
+        path = std::string(
+            GameFramework::DataTableExtension::TrimWhiteSpace(row.ReadString(1, "Path")));
+        label = row.ReadString(2, "Label");
+        volume = row.ReadFloat(3, "Volume");
         return true;
     }
 };
@@ -157,10 +160,16 @@ TEST(DataTableReader, IntegerCellOfLettersReadsAsZeroAndIsLogged) {
 }
 
 TEST(DataTableReader, QuoteTrimmedCellsKeepTheirInnerText) {
-    const auto table = ReadDataTable<QuotedRow>("Quoted", "1\t\" Sounds/click.wav \"\t\" Ok \"\n");
+    const auto table = ReadDataTable<QuotedRow>(
+        "Quoted", "\"1\"\t\" Sounds/click.wav \"\t\" Ok \"\t\"0.75\"\n2\t\"a\"\t b \t 1\n");
     ASSERT_TRUE(table);
-    EXPECT_EQ(table->GetDataRow(1)->path, "Sounds/click.wav");
-    EXPECT_EQ(table->GetDataRow(1)->label, " Ok ");
+    const auto quoted = table->GetDataRow(1);
+    ASSERT_TRUE(quoted);
+    EXPECT_EQ(quoted->path, "Sounds/click.wav");
+    EXPECT_EQ(quoted->label, " Ok ");
+    EXPECT_FLOAT_EQ(quoted->volume, 0.75f);
+    EXPECT_EQ(table->GetDataRow(2)->label, " b ") << "white space stays when quotes are trimmed";
+    EXPECT_FLOAT_EQ(table->GetDataRow(2)->volume, 1.0f);
 }
 
 TEST(DataTableReader, RowsAreFoundByIdByConditionAndInTableOrder) {

@@ -14,7 +14,8 @@ TEST(Random, SameSeedGivesSameSequenceOnEveryMachine) {
                                          r.Range(0, 100), r.Range(0, 100), r.Range(0, 100),
                                          r.Range(0, 100), r.Range(0, 100)};
     Random again(42);
-    for (int v : expected) EXPECT_EQ(again.Range(0, 100), v);
+    for (int v : expected)
+        EXPECT_EQ(again.Range(0, 100), v);
 
     Random pinned(1);
     EXPECT_EQ(pinned.NextU64(), 0xb3f2af6d0fc710c5ULL);
@@ -69,6 +70,8 @@ TEST(Random, FloatRangeIsInclusiveAndUniformEnough) {
 TEST(Random, GetRandomIsRoughlyUniform) {
     Random r(99);
     std::array<int, 6> counts{};
-    for (int i = 0; i < 60000; ++i) ++counts[r.GetRandom(6)];
-    for (int c : counts) EXPECT_NEAR(c, 10000, 500);
+    for (int i = 0; i < 60000; ++i)
+        ++counts[r.GetRandom(6)];
+    for (int c : counts)
+        EXPECT_NEAR(c, 10000, 500);
 }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/async/Scheduler.h"
+#include "engine/core/IClock.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Time.h"
+#include "engine/core/UpdateList.h"
+
+namespace engine {
+
+// The main loop's heart: one Tick is one frame. Everything it runs, runs on the thread
+// that ticks it (the main thread). Each frame, in this order:
+//   1. the time advances by what the clock moved since the previous frame (the first frame
+//      measures from the loop's construction) and the frame count goes up by one;
+//   2. everything other threads posted before this point runs, in posting order;
+//   3. coroutines waiting for this frame (NextFrame) resume, then due unscaled timers, then
+//      due scaled timers (DelayUnscaled, Delay);
+//   4. every registered updatable is called, in registration order, skipping inactive ones.
+// Work started in one step that waits for a frame or a time is resumed in a later frame,
+// never in the same step.
+//
+// The loop owns the scheduler (current on this thread while the loop lives) and borrows
+// the clock. Destroying the loop drops the callbacks still queued, then destroys the
+// frames of detached tasks without resuming them.
+class FrameLoop {
+  public:
+    explicit FrameLoop(const IClock& clock);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    // Runs one frame. Throws std::logic_error when called from inside a frame.
+    void Tick();
+
+    const Time& GetTime() const { return time_; }
+    void SetTimeScale(double scale) { time_.SetTimeScale(scale); }
+
+    // Any thread.
+    bool Post(std::function<void()> callback) { return queue_->Post(std::move(callback)); }
+    // For workers that may outlive the loop: posts after its end are dropped.
+    std::shared_ptr<MainThreadQueue> Queue() const { return queue_; }
+
+    [[nodiscard]] UpdateRegistration Register(IUpdatable& updatable) {
+        return updatables_->Add(updatable);
+    }
+
+    Scheduler& GetScheduler() { return scheduler_; }
+
+  private:
+    const IClock& clock_;
+    Duration lastReading_;
+    Time time_;
+    bool ticking_ = false;
+    // Declared first so it goes last: dropping queued callbacks or updatables may destroy
+    // tasks, whose waits take themselves off the scheduler.
+    Scheduler scheduler_;
+    std::shared_ptr<MainThreadQueue> queue_ = std::make_shared<MainThreadQueue>();
+    std::shared_ptr<UpdateList> updatables_ = std::make_shared<UpdateList>();
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+// How other threads (ad callbacks, HTTP and download workers) hand work to the main thread.
+// Post from any thread; the frame loop takes the whole queue once a frame under the lock and
+// runs it outside the lock, so a callback may post again (it runs in the next frame) and a
+// poster never waits for a callback to finish.
+//
+// Workers hold the queue by shared_ptr: once the loop has closed it, a late post is dropped
+// instead of reaching a loop that no longer exists.
+class MainThreadQueue {
+  public:
+    // False, with the callback dropped, once the queue is closed.
+    bool Post(std::function<void()> callback);
+
+    // Runs, on the calling thread and in posting order, everything posted before the call.
+    // An exception from one callback is logged and the rest still run. Returns how many ran.
+    std::size_t RunPending();
+
+    // Drops what is pending without running it and refuses later posts.
+    void Close();
+
+    std::size_t PendingCount() const;
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<std::function<void()>> pending_;
+    bool closed_ = false;
+};
+
+}  // namespace engine

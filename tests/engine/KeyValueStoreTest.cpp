@@ -2,10 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "support/ScopedTempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <limits>
@@ -14,16 +13,9 @@ namespace fs = std::filesystem;
 
 class KeyValueStoreTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kvstore-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        file_ = dir_ / "prefs.json";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
-    fs::path file_;
+    ScopedTempDir temp_;
+    fs::path dir_ = temp_.Path();
+    fs::path file_ = dir_ / "prefs.json";
 };
 
 TEST_F(KeyValueStoreTest, ValuesSurviveSaveAndReopen) {
@@ -72,7 +64,7 @@ TEST_F(KeyValueStoreTest, MissingFileStartsEmptyAndIsOnlyCreatedBySave) {
 }
 
 TEST_F(KeyValueStoreTest, CorruptFileIsMovedAsideReportedAndNotOverwritten) {
-    ASSERT_TRUE(engine::WriteFileAtomically(file_, "{\"a\": 1,"));
+    temp_.Write("prefs.json", "{\"a\": 1,");
     engine::ScopedLogCapture log;
     engine::KeyValueStore store(file_);
     EXPECT_FALSE(store.HasKey("a"));
@@ -88,7 +80,7 @@ TEST_F(KeyValueStoreTest, CorruptFileIsMovedAsideReportedAndNotOverwritten) {
 }
 
 TEST_F(KeyValueStoreTest, JsonThatIsNotAnObjectCountsAsCorrupt) {
-    ASSERT_TRUE(engine::WriteFileAtomically(file_, "[1, 2]"));
+    temp_.Write("prefs.json", "[1, 2]");
     engine::ScopedLogCapture log;
     engine::KeyValueStore store(file_);
     fs::path aside = file_;
@@ -98,8 +90,7 @@ TEST_F(KeyValueStoreTest, JsonThatIsNotAnObjectCountsAsCorrupt) {
 }
 
 TEST_F(KeyValueStoreTest, EntriesOfUnknownKindsAreKeptAcrossASave) {
-    ASSERT_TRUE(engine::WriteFileAtomically(
-        file_, R"({"flag": true, "list": [1, 2], "big": 9999999999, "n": 5})"));
+    temp_.Write("prefs.json", R"({"flag": true, "list": [1, 2], "big": 9999999999, "n": 5})");
     engine::KeyValueStore store(file_);
     EXPECT_EQ(store.GetInt("big", -1), -1);  // beyond an int: not readable as one
     EXPECT_EQ(store.GetInt("n"), 5);
@@ -122,7 +113,7 @@ TEST_F(KeyValueStoreTest, NonFiniteFloatsAreRefused) {
 }
 
 TEST_F(KeyValueStoreTest, FloatBeyondFloatRangeInTheFileReadsAsTheDefault) {
-    ASSERT_TRUE(engine::WriteFileAtomically(file_, R"({"f": 1e300})"));
+    temp_.Write("prefs.json", R"({"f": 1e300})");
     engine::KeyValueStore store(file_);
     EXPECT_EQ(store.GetFloat("f", -1.0f), -1.0f);
 }

@@ -112,17 +112,20 @@ void AdConfig::ParseProperties() {
     const auto flag = [](const OptionsMap& opts, std::string_view name) {
         return GetOptAsInt(opts, name, 0) == 1;
     };
+    const auto read = [](std::string_view key) {
+        OptionsMap opts = GetOpts(key);
+        ZQLog::Debug(fmt::format("{0} count: {1}", key, opts.size()));
+        return opts;
+    };
 
-    const OptionsMap app = GetOpts("app_opts");
-    ZQLog::Debug(fmt::format("app_opts count: {0}", app.size()));
+    const OptionsMap app = read("app_opts");
     force_redirect = GetOptAsInt(app, "force_redirect", 0);
     redirect_url = GetOptAsString(app, "redirect_url", "");
     adSwitchMenu = flag(app, "switch_menu");
     adAfterRate = flag(app, "ad_after_rate");
     adResume = GetOptAsInt(app, "resume_ad", 0);
 
-    const OptionsMap ad = GetOpts("ad_opts");
-    ZQLog::Debug(fmt::format("ad_opts count: {0}", ad.size()));
+    const OptionsMap ad = read("ad_opts");
     showBanner = flag(ad, "banner_on");
     showInterstitial = flag(ad, "full_on");
     showRewardedVideo = flag(ad, "rewardedvideo_on");
@@ -135,16 +138,14 @@ void AdConfig::ParseProperties() {
     mediation2 = GetOptAsInt(ad, "mediation2", 0);
     bannerType = GetOptAsInt(ad, "banner_type", 0);
 
-    const OptionsMap full = GetOpts("full_opts_extra");
-    ZQLog::Debug(fmt::format("full_opts_extra count: {0}", full.size()));
+    const OptionsMap full = read("full_opts_extra");
     video_menu = GetOptAsInt(full, "video_menu", 10);
     show_delay = GetOptAsInt(full, "delay", 0);
     show_interval = GetOptAsInt(full, "times", 0);
     show_cd = GetOptAsInt(full, "cd", 0);
     full_mode = GetOptAsInt(full, "full_mode", 0);
 
-    const OptionsMap age = GetOpts("age_opts");
-    ZQLog::Debug(fmt::format("age_opts count: {0}", age.size()));
+    const OptionsMap age = read("age_opts");
     forChildAge = GetOptAsInt(age, "forchild", 18);
 }
 

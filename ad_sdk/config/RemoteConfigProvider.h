@@ -24,27 +24,14 @@ class RemoteConfigProvider {
     virtual void Init() {}
     virtual bool Ready() { return false; }
     // The value text, "" when the key is absent or the source not ready.
-    virtual std::string GetValue(std::string_view key) {
-        static_cast<void>(key);
-        return "";
-    }
+    virtual std::string GetValue(std::string_view /*key*/) { return ""; }
     virtual RemoteMode GetMode() const { return RemoteMode::Undefine; }
-    virtual std::optional<double> DoubleValue(std::string_view key) {
-        static_cast<void>(key);
+    virtual std::optional<double> DoubleValue(std::string_view /*key*/) { return std::nullopt; }
+    virtual std::optional<bool> BoolValue(std::string_view /*key*/) { return std::nullopt; }
+    virtual std::optional<std::string> StringValue(std::string_view /*key*/) {
         return std::nullopt;
     }
-    virtual std::optional<bool> BoolValue(std::string_view key) {
-        static_cast<void>(key);
-        return std::nullopt;
-    }
-    virtual std::optional<std::string> StringValue(std::string_view key) {
-        static_cast<void>(key);
-        return std::nullopt;
-    }
-    virtual bool HasKey(std::string_view key) {
-        static_cast<void>(key);
-        return false;
-    }
+    virtual bool HasKey(std::string_view /*key*/) { return false; }
 };
 
 }  // namespace ZQ

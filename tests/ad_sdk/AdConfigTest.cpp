@@ -26,7 +26,7 @@ constexpr std::string_view kDefaultText =
 
 class AdConfigTest : public ScopedAdConfigTest {
   protected:
-    AdConfigTest() { temp_.Write("Text/default.txt", kDefaultText); }
+    AdConfigTest() { WriteTestFile(temp_.Path() / "Text/default.txt", kDefaultText); }
 
     ZQ::TextResources Resources() const { return ZQ::TextResources(temp_.Path()); }
 
@@ -42,14 +42,14 @@ class AdConfigTest : public ScopedAdConfigTest {
     }
 
     void StartWithService(std::string_view json) {
-        temp_.Write("remote_config.json", json);
+        WriteTestFile(temp_.Path() / "remote_config.json", json);
         AdConfig::Sources sources;
         sources.push_back(std::make_unique<ZQ::ServiceRemoteConfig>(
             temp_.Path() / "remote_config.json", Resources()));
         Config().Init(std::move(sources), RemoteMode::Service, Resources());
     }
 
-    ScopedTempDir temp_;
+    testsupport::ScopedTempDir temp_{"adconfig"};
 };
 
 TEST_F(AdConfigTest, WithoutAReadySourceEveryGetterGivesTheCallersDefault) {
@@ -165,7 +165,8 @@ TEST_F(AdConfigTest, MalformedServiceFileIsReportedAndIgnored) {
 
 TEST_F(AdConfigTest, UnreadableNumbersGiveTheDefaultAndSayWhy) {
     StartWithService(
-        R"({"word": "abc", "nan": "nan", "inf": "inf", "hugetext": "1e400", "empty": "", "big": 1e12, "negbig": -3e9})");
+        R"({"word": "abc", "nan": "nan", "inf": "inf", "hugetext": "1e400", "empty": "",
+            "big": 1e12, "negbig": -3e9})");
     ASSERT_TRUE(Config().ready());
     for (const char* key : {"word", "nan", "inf", "hugetext", "empty"}) {
         engine::ScopedLogCapture log;
@@ -208,8 +209,8 @@ TEST_F(AdConfigTest, BooleansAreTrueFalseOneOrZero) {
 
 TEST_F(AdConfigTest, SdkOptionsBecomePropertiesWithTheirDefaults) {
     StartWithService(R"({"adm_provider": "own=2;medm=1", "ad_break": "medm=1;own=0",
-                         "app_opts": "force_redirect=1;redirect_url=https://x.y/?id=a=b;switch_menu=1",
-                         "age_opts": "forchild=13"})");
+        "app_opts": "force_redirect=1;redirect_url=https://x.y/?id=a=b;switch_menu=1",
+        "age_opts": "forchild=13"})");
     ASSERT_TRUE(Config().ready());
     const AdConfig& c = Config();
     EXPECT_EQ(c.providers, std::vector<std::string>{"medm"});  // own=0 and x=abc are left out

@@ -3,6 +3,7 @@
 #include "ad_sdk/config/ServiceRemoteConfig.h"
 #include "engine/core/Log.h"
 #include "support/ScopedTempDir.h"
+#include "tests/ad_sdk/ScopedAdConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +44,10 @@ TEST(DefaultText, WindowsLineEndsDoNotReachValuesAndTheLastNewlineEndsTheText) {
 class DefaultConfigTest : public ::testing::Test {
   protected:
     ZQ::TextResources WithDefaultText(std::string_view text) {
-        temp_.Write("Text/default.txt", text);
+        WriteTestFile(temp_.Path() / "Text/default.txt", text);
         return ZQ::TextResources(temp_.Path());
     }
-    ScopedTempDir temp_;
+    testsupport::ScopedTempDir temp_{"defaulttext"};
 };
 
 TEST_F(DefaultConfigTest, LastRepeatWinsHereWhileTheServiceDefaultsKeepTheFirst) {
@@ -59,7 +60,7 @@ TEST_F(DefaultConfigTest, LastRepeatWinsHereWhileTheServiceDefaultsKeepTheFirst)
     EXPECT_TRUE(log.Contains("default line : 2 is empty!"));
 
     // The service's defaults come from the same text; the configuration file adds nothing here.
-    temp_.Write("remote.json", "{}");
+    WriteTestFile(temp_.Path() / "remote.json", "{}");
     ZQ::ServiceRemoteConfig service(temp_.Path() / "remote.json", resources);
     service.Init();
     ASSERT_TRUE(service.Ready());

@@ -18,6 +18,7 @@ Items ItemsOf(const OptionsMap& options) {
 struct ParseCase {
     const char* text;
     Items expected;
+    friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class OptionsParse : public ::testing::TestWithParam<ParseCase> {};

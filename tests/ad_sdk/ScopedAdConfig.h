@@ -3,7 +3,19 @@
 #include "ad_sdk/config/AdConfig.h"
 #include "ad_sdk/core/Messenger.h"
 
+#include "engine/io/AtomicFile.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string_view>
+
+// Writes a whole test file, making its folders.
+inline std::filesystem::path WriteTestFile(const std::filesystem::path& file,
+                                           std::string_view contents) {
+    EXPECT_TRUE(engine::WriteFileAtomically(file, contents)) << file;
+    return file;
+}
 
 // Each test starts with no configuration instance and an empty message bus, and leaves none.
 class ScopedAdConfigTest : public ::testing::Test {

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 class KeyValueStoreTest : public ::testing::Test {
   protected:
-    ScopedTempDir temp_;
+    testsupport::ScopedTempDir temp_{"kvstore"};
     fs::path dir_ = temp_.Path();
     fs::path file_ = dir_ / "prefs.json";
 };
@@ -64,7 +64,7 @@ TEST_F(KeyValueStoreTest, MissingFileStartsEmptyAndIsOnlyCreatedBySave) {
 }
 
 TEST_F(KeyValueStoreTest, CorruptFileIsMovedAsideReportedAndNotOverwritten) {
-    temp_.Write("prefs.json", "{\"a\": 1,");
+    ASSERT_TRUE(engine::WriteFileAtomically(file_, "{\"a\": 1,"));
     engine::ScopedLogCapture log;
     engine::KeyValueStore store(file_);
     EXPECT_FALSE(store.HasKey("a"));
@@ -80,7 +80,7 @@ TEST_F(KeyValueStoreTest, CorruptFileIsMovedAsideReportedAndNotOverwritten) {
 }
 
 TEST_F(KeyValueStoreTest, JsonThatIsNotAnObjectCountsAsCorrupt) {
-    temp_.Write("prefs.json", "[1, 2]");
+    ASSERT_TRUE(engine::WriteFileAtomically(file_, "[1, 2]"));
     engine::ScopedLogCapture log;
     engine::KeyValueStore store(file_);
     fs::path aside = file_;
@@ -90,7 +90,8 @@ TEST_F(KeyValueStoreTest, JsonThatIsNotAnObjectCountsAsCorrupt) {
 }
 
 TEST_F(KeyValueStoreTest, EntriesOfUnknownKindsAreKeptAcrossASave) {
-    temp_.Write("prefs.json", R"({"flag": true, "list": [1, 2], "big": 9999999999, "n": 5})");
+    ASSERT_TRUE(engine::WriteFileAtomically(
+        file_, R"({"flag": true, "list": [1, 2], "big": 9999999999, "n": 5})"));
     engine::KeyValueStore store(file_);
     EXPECT_EQ(store.GetInt("big", -1), -1);  // beyond an int: not readable as one
     EXPECT_EQ(store.GetInt("n"), 5);
@@ -113,7 +114,7 @@ TEST_F(KeyValueStoreTest, NonFiniteFloatsAreRefused) {
 }
 
 TEST_F(KeyValueStoreTest, FloatBeyondFloatRangeInTheFileReadsAsTheDefault) {
-    temp_.Write("prefs.json", R"({"f": 1e300})");
+    ASSERT_TRUE(engine::WriteFileAtomically(file_, R"({"f": 1e300})"));
     engine::KeyValueStore store(file_);
     EXPECT_EQ(store.GetFloat("f", -1.0f), -1.0f);
 }

@@ -6,41 +6,30 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
-#include "engine/io/AtomicFile.h"
+namespace testsupport {
 
-// A fresh folder for one test, named after it, removed again at the end.
+// A folder of the running test's own under the system's temporary folder, empty at the start
+// and removed afterwards, so file tests never see each other's files (also when run in parallel).
 class ScopedTempDir {
   public:
-    ScopedTempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name =
-            info ? std::string(info->test_suite_name()) + "-" + info->name() : "test";
-        for (char& c : name)
-            if (c == '/') c = '_';
-        path_ = std::filesystem::temp_directory_path() /
-                ("velmora-" + std::to_string(::getpid()) + "-" + name);
+    explicit ScopedTempDir(const std::string& prefix)
+        : path_(std::filesystem::temp_directory_path() /
+                (prefix + "-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
     }
     ~ScopedTempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
     }
     ScopedTempDir(const ScopedTempDir&) = delete;
     ScopedTempDir& operator=(const ScopedTempDir&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
 
-    // Writes `contents` to `relative` under the folder and returns its full path.
-    std::filesystem::path Write(const std::filesystem::path& relative,
-                                std::string_view contents) const {
-        const std::filesystem::path file = path_ / relative;
-        EXPECT_TRUE(engine::WriteFileAtomically(file, contents)) << file;
-        return file;
-    }
-
   private:
     std::filesystem::path path_;
 };
+
+}  // namespace testsupport

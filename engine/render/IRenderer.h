@@ -42,6 +42,8 @@ class IRenderer {
     virtual std::optional<Surface> ReadPixels() = 0;
 
     virtual RenderStats Stats() const = 0;
+    // Unique in the process; the owner id of every texture it makes.
+    virtual std::uint64_t RendererId() const = 0;
 };
 
 // Writes the last rendered frame to a PNG file. False, with the reason logged, when the

@@ -49,6 +49,7 @@ class Surface {
 
   private:
     explicit Surface(Handle surface) : surface_(std::move(surface)) {}
+    std::uint8_t* At(int x, int y) const;
     Handle surface_;
 };
 

@@ -10,15 +10,15 @@ Canvas* Canvas::ParentCanvas() const {
     return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
 }
 
-Canvas& Canvas::RootCanvas() {
-    Canvas* canvas = this;
+Canvas& Canvas::RootCanvas() const {
+    Canvas* canvas = const_cast<Canvas*>(this);
     while (Canvas* up = canvas->ParentCanvas())
         canvas = up;
     return *canvas;
 }
 
-Canvas& Canvas::SortingCanvas() {
-    Canvas* canvas = this;
+Canvas& Canvas::SortingCanvas() const {
+    Canvas* canvas = const_cast<Canvas*>(this);
     while (!canvas->overrideSorting_) {
         Canvas* up = canvas->ParentCanvas();
         if (!up) break;
@@ -27,7 +27,7 @@ Canvas& Canvas::SortingCanvas() {
     return *canvas;
 }
 
-float Canvas::ScaleFactor() {
+float Canvas::ScaleFactor() const {
     return RootCanvas().Transform().LocalScale().x;
 }
 

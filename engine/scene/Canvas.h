@@ -23,14 +23,14 @@ class Canvas final : public Component {
     // The nearest canvas strictly above this one, or null.
     Canvas* ParentCanvas() const;
     bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
-    Canvas& RootCanvas();
+    Canvas& RootCanvas() const;
     // The canvas whose batch this canvas draws in: itself when root or overriding, else the
     // sorting canvas of its parent canvas.
-    Canvas& SortingCanvas();
-    int EffectiveSortingOrder() { return SortingCanvas().sortingOrder_; }
+    Canvas& SortingCanvas() const;
+    int EffectiveSortingOrder() const { return SortingCanvas().sortingOrder_; }
 
     // Screen pixels per local unit of the root canvas (the letterbox scale under a scaler).
-    float ScaleFactor();
+    float ScaleFactor() const;
 
   private:
     int sortingOrder_ = 0;

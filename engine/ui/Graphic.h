@@ -7,6 +7,7 @@
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Mesh.h"
 
 namespace engine {
 
@@ -37,6 +38,9 @@ class Graphic : public Component {
   protected:
     // The graphic's colour with the context's alpha applied.
     Color DrawColor(const RenderContext& context) const;
+    // Places a mesh of its local space in the world and queues it.
+    void Submit(const RenderContext& context, std::shared_ptr<Texture> texture, const Mesh& mesh,
+                Color color) const;
 
   private:
     Color color_ = Color::White();

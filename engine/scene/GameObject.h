@@ -193,3 +193,6 @@ void GameObject::ForEachInTree(F&& visit, bool includeInactive) const {
 }
 
 }  // namespace engine
+
+// Every user of an object reaches its transform.
+#include "engine/scene/RectTransform.h"

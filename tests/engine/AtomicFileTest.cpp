@@ -1,4 +1,5 @@
 #include "engine/io/AtomicFile.h"
+#include "support/ScopedTempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +8,9 @@
 namespace fs = std::filesystem;
 
 class AtomicFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("atomic-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+  protected:
+    testsupport::ScopedTempDir temp_{"atomic"};
+    const fs::path dir_ = temp_.Path();
 };
 
 TEST_F(AtomicFileTest, WritesCreatesFoldersAndReplacesWithoutLeavingTemporaries) {
@@ -24,7 +19,8 @@ TEST_F(AtomicFileTest, WritesCreatesFoldersAndReplacesWithoutLeavingTemporaries)
     ASSERT_TRUE(engine::WriteFileAtomically(file, "second, longer"));
     EXPECT_EQ(engine::ReadWholeFile(file).value_or(""), "second, longer");
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(file.parent_path())) ++entries;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(file.parent_path()))
+        ++entries;
     EXPECT_EQ(entries, 1);
 }
 

@@ -47,7 +47,7 @@ TEST(BoardMapJson, ReadsOccupancyColoursAndTreasuresBack) {
     map.SetExt(3, 0, BlockGameDataExtra{12});
     const auto read = Json::ToBoardMap(Json::ToJson(map));
     ASSERT_NE(read, nullptr);
-    ExpectSameMap(map, *read);
+    EXPECT_TRUE(SameMap(&map, read.get()));
     EXPECT_TRUE(read->HasColorMap());
     EXPECT_EQ(read->GetPosColor(Vector2Int(1, 2)), BlockColor::Blue2);
 }
@@ -63,7 +63,7 @@ TEST(BoardMapJson, KeyOrderWhiteSpaceAndUnknownKeysDoNotMatter) {
     const auto b = Json::ToBoardMap(shuffled);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    ExpectSameMap(*a, *b);
+    EXPECT_TRUE(SameMap(a.get(), b.get()));
     EXPECT_EQ(b->GetExt(0, 0).ItemId, 4);
 }
 
@@ -74,7 +74,7 @@ TEST(BoardMapJson, CountersInTheDocumentAreIgnored) {
         R"("EmptyCount":"many","Empty":true})";
     const auto a = Json::ToBoardMap(plain);
     const auto b = Json::ToBoardMap(odd);
-    ExpectSameMap(*a, *b);
+    EXPECT_TRUE(SameMap(a.get(), b.get()));
     EXPECT_EQ(Json::ToJson(*a), Json::ToJson(*b));
     EXPECT_FALSE(b->Empty());
 }
@@ -140,7 +140,7 @@ TEST(BlockGroupJson, ReadGroupOwnsAWritableShapeWithItsTreasures) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->Color(), BlockColor::Purple);
     ASSERT_TRUE(read->HasBlocksData());
-    ExpectSameMap(*group->BlocksData(), *read->BlocksData());
+    EXPECT_TRUE(SameMap(group->BlocksData().get(), read->BlocksData().get()));
     // A generator may write treasures straight into a restored shape.
     read->MutableBlocksData().SetExt(0, 0, BlockGameDataExtra{3});
     EXPECT_EQ(read->BlocksData()->GetExt(0, 0).ItemId, 3);

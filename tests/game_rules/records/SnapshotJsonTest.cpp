@@ -34,27 +34,6 @@ class SnapshotJsonTest : public ::testing::Test {
         snapshot.PlaceCount = 17;
     }
 
-    static void ExpectSameCommon(const GameSnapshotData& expected, const GameSnapshotData& actual) {
-        ASSERT_NE(actual.BoardMap, nullptr);
-        ExpectSameMap(*expected.BoardMap, *actual.BoardMap);
-        EXPECT_EQ(actual.CurrentScore, expected.CurrentScore);
-        ASSERT_TRUE(actual.BlockGroupDatas.has_value());
-        ASSERT_EQ(actual.BlockGroupDatas->size(), expected.BlockGroupDatas->size());
-        for (std::size_t i = 0; i < actual.BlockGroupDatas->size(); ++i) {
-            const auto& want = (*expected.BlockGroupDatas)[i];
-            const auto& got = (*actual.BlockGroupDatas)[i];
-            ASSERT_EQ(got == nullptr, want == nullptr) << "slot " << i;
-            if (!want) continue;
-            EXPECT_EQ(got->Color(), want->Color()) << "slot " << i;
-            ExpectSameMap(*want->BlocksData(), *got->BlocksData());
-        }
-        EXPECT_EQ(actual.Combo, expected.Combo);
-        EXPECT_EQ(actual.ComboMissPlaceCount, expected.ComboMissPlaceCount);
-        EXPECT_EQ(actual.RevivalCount, expected.RevivalCount);
-        EXPECT_EQ(actual.GenerateBlockCount, expected.GenerateBlockCount);
-        EXPECT_EQ(actual.PlaceCount, expected.PlaceCount);
-    }
-
     BlockDataMapExtra board{8, 8};
     BlockGroupDataList slots;
 };
@@ -71,7 +50,7 @@ TEST_F(SnapshotJsonTest, ClassicSnapshotRoundTrips) {
     EXPECT_TRUE(read->HasRecordBreak);
     EXPECT_EQ(read->BestScoreAtStart, 120);
     EXPECT_EQ(read->PlayTimes, 9);
-    ExpectSameCommon(snapshot, *read);
+    EXPECT_TRUE(SameRecord(snapshot, *read));
 }
 
 TEST_F(SnapshotJsonTest, AdventureSnapshotRoundTrips) {
@@ -81,7 +60,8 @@ TEST_F(SnapshotJsonTest, AdventureSnapshotRoundTrips) {
     const auto read = Json::ToObject<AdventureGameSnapshotData>(Json::ToJson(snapshot));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->TreasureCollections, snapshot.TreasureCollections);
-    ExpectSameCommon(snapshot, *read);
+    EXPECT_EQ((*read->BlockGroupDatas)[1], nullptr);
+    EXPECT_TRUE(SameRecord(snapshot, *read));
 }
 
 TEST_F(SnapshotJsonTest, MembersAreWrittenInTheGamesOrder) {
@@ -218,7 +198,7 @@ TEST_F(SnapshotJsonTest, LevelRoundTrips) {
     EXPECT_EQ(read->TargetScore, -1);
     EXPECT_EQ(read->TargetCollections, level.TargetCollections);
     ASSERT_NE(read->Map, nullptr);
-    ExpectSameMap(*level.Map, *read->Map);
+    EXPECT_TRUE(SameMap(level.Map.get(), read->Map.get()));
 }
 
 }  // namespace

@@ -26,26 +26,9 @@ namespace Json = Velmora::scripts::GameLogic::JsonConvertHelper;
     std::abort();
 }
 
-template <typename T>
-void RoundTripRecord(std::string_view text) {
-    std::optional<T> first;
-    try {
-        first = Json::ToObject<T>(text);
-    } catch (const JsonConvertError&) {
-        return;
-    }
-    if (!first) return;
-    const std::string written = Json::ToJson(*first);
-    // Anything the writer gives must be readable again; an error here escapes as a crash.
-    const std::optional<T> second = Json::ToObject<T>(written);
-    if (!second) Broken("second read gave none", written, "");
-    if (!SameRecord(*first, *second)) Broken("content changed", written, Json::ToJson(*second));
-    const std::string rewritten = Json::ToJson(*second);
-    if (rewritten != written) Broken("text changed", written, rewritten);
-}
-
+// read gives a record or none (std::optional or std::shared_ptr); same compares two records.
 template <typename Read, typename Same>
-void RoundTripPointer(std::string_view text, Read read, Same same) {
+void RoundTrip(std::string_view text, Read read, Same same) {
     decltype(read(text)) first;
     try {
         first = read(text);
@@ -54,11 +37,19 @@ void RoundTripPointer(std::string_view text, Read read, Same same) {
     }
     if (!first) return;
     const std::string written = Json::ToJson(*first);
+    // Anything the writer gives must be readable again; an error here escapes as a crash.
     const auto second = read(written);
     if (!second) Broken("second read gave none", written, "");
-    if (!same(first.get(), second.get())) Broken("content changed", written, Json::ToJson(*second));
+    if (!same(*first, *second)) Broken("content changed", written, Json::ToJson(*second));
     const std::string rewritten = Json::ToJson(*second);
     if (rewritten != written) Broken("text changed", written, rewritten);
+}
+
+template <typename T>
+void RoundTripRecord(std::string_view text) {
+    RoundTrip(
+        text, [](std::string_view t) { return Json::ToObject<T>(t); },
+        [](const T& a, const T& b) { return SameRecord(a, b); });
 }
 
 }  // namespace
@@ -77,10 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             RoundTripRecord<AdventureGameLevelConfig>(text);
             break;
         case 3:
-            RoundTripPointer(text, Json::ToBoardMap, SameMap);
+            RoundTrip(text, Json::ToBoardMap,
+                      [](const auto& a, const auto& b) { return SameMap(&a, &b); });
             break;
         default:
-            RoundTripPointer(text, Json::ToBlockGroupData, SameGroup);
+            RoundTrip(text, Json::ToBlockGroupData,
+                      [](const auto& a, const auto& b) { return SameGroup(&a, &b); });
             break;
     }
     return 0;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +20,11 @@ struct MalformedCase {
     // A part of the error text that says what was wrong and where.
     const char* message;
 };
+
+// Test listings name the case, not its bytes.
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void Read(Reader reader, const std::string& text) {
     switch (reader) {

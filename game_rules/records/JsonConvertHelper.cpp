@@ -35,8 +35,10 @@ std::optional<T> ToObject(std::string_view text) {
 }
 
 template std::optional<ClassicGameSnapshotData> ToObject<ClassicGameSnapshotData>(std::string_view);
-template std::optional<AdventureGameSnapshotData> ToObject<AdventureGameSnapshotData>(std::string_view);
-template std::optional<AdventureGameLevelConfig> ToObject<AdventureGameLevelConfig>(std::string_view);
+template std::optional<AdventureGameSnapshotData> ToObject<AdventureGameSnapshotData>(
+    std::string_view);
+template std::optional<AdventureGameLevelConfig> ToObject<AdventureGameLevelConfig>(
+    std::string_view);
 
 std::shared_ptr<BlockGroupData<>> ToBlockGroupData(std::string_view text) {
     if (text.empty()) return nullptr;

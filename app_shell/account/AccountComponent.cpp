@@ -172,8 +172,8 @@ void AccountComponent::SetAdventureRedPointActive(bool active) {
 }
 
 std::int32_t AccountComponent::GameWay() const {
-    // The smallest int is what the original conversion gave for an infinite value; any value
-    // beyond an int gets the same answer instead of undefined behaviour.
+    // An infinite value has always meant the smallest int; every other value an int cannot hold
+    // gets the same answer instead of an undefined conversion.
     return Utility::TruncateToInt32(ZQ::AdConfig::DoubleValue("game_way", 0))
         .value_or(std::numeric_limits<std::int32_t>::min());
 }

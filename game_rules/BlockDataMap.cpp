@@ -102,10 +102,8 @@ BlockDataMap::BlockDataMap(int width, int height, BoolGrid grid, std::optional<C
     Init(width, height);
     _blockSetMap = std::move(grid);
     _mockCheckCacheBlockSetMap.SetMaskEnabled(_blockSetMap.MaskEnabled());
-    if (colors) {
-        _blockColorMap = std::move(*colors);
-        _hasColorMap = true;
-    }
+    _hasColorMap = colors.has_value();
+    if (colors) _blockColorMap = std::move(*colors);
 }
 
 void BlockDataMap::Init(int width, int height) {

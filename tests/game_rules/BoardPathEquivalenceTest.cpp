@@ -170,6 +170,13 @@ TEST(BoardPathEquivalence, WordAndGridPathsAgreeOnRandomBoardsAndShapes) {
         rebuilt.SetMaskEnabled(false);
         rebuilt.SetMaskEnabled(true);
         ASSERT_EQ(rebuilt.Mask(), fast.Grid().Mask());
+        ASSERT_EQ(rebuilt.FilledExtent(), fast.Grid().FilledExtent());
+        // A word board restored from a plain one derives its word from the cells.
+        RecordingMap back(size.width, size.height);
+        back.Restore(plain);
+        ASSERT_EQ(back.Grid(), plain.Grid());
+        ASSERT_EQ(back.Grid().Mask(), fast.Grid().Mask());
+        ASSERT_EQ(back.Grid().FilledExtent(), fast.Grid().FilledExtent());
     }
     EXPECT_GT(boardsWithWord, 300);
     EXPECT_GT(clearsThatCleared, 50);

@@ -107,19 +107,20 @@ void BM_FindPutPosition(benchmark::State& state) {
 }
 BENCHMARK(BM_FindPutPosition)->ArgName("mask")->Arg(1)->Arg(0);
 
-void BM_CountFullLine(benchmark::State& state) {
+// A whole-board query, board after board.
+template <auto Query>
+void BM_BoardQuery(benchmark::State& state) {
     const auto& boards = Data().boards[state.range(0)];
     std::size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(boards[i++ % kBoards].CountFullLine());
+        benchmark::DoNotOptimize((boards[i++ % kBoards].*Query)());
+}
+void BM_CountFullLine(benchmark::State& state) {
+    BM_BoardQuery<&BlockDataMap::CountFullLine>(state);
 }
 BENCHMARK(BM_CountFullLine)->ArgName("mask")->Arg(1)->Arg(0);
-
 void BM_GetEdgeNum(benchmark::State& state) {
-    const auto& boards = Data().boards[state.range(0)];
-    std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(boards[i++ % kBoards].GetEdgeNum());
+    BM_BoardQuery<&BlockDataMap::GetEdgeNum>(state);
 }
 BENCHMARK(BM_GetEdgeNum)->ArgName("mask")->Arg(1)->Arg(0);
 

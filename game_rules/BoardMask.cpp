@@ -43,7 +43,9 @@ std::uint64_t FullColumnBitsAnyStride(std::uint64_t board, const MaskLayout& lay
 
 int EdgeCount(std::uint64_t board, const MaskLayout& layout) {
     // Each pair of neighbours with one occupied and one free cell is one exposed side.
-    const std::uint64_t horizontal = (board ^ (board >> layout.stride)) & layout.hasRight;
+    // A board one column wide (stride 64) has no horizontal neighbours to shift in.
+    const std::uint64_t right = layout.stride < 64 ? board >> layout.stride : 0;
+    const std::uint64_t horizontal = (board ^ right) & layout.hasRight;
     const std::uint64_t vertical = (board ^ (board >> 1)) & layout.hasBelow;
     return CountBits(horizontal) + CountBits(vertical);
 }

@@ -95,7 +95,20 @@ class BlockDataMap {
 
     // --- fit tests
     // Every filled shape cell lands on the board and on a free cell. The anchor is non-negative.
-    bool CanPut(const BoolGrid& shape, int x, int y) const;
+    bool CanPut(const BoolGrid& shape, int x, int y) const {
+        if ((x | y) < 0) ThrowInvalidPos(x, y);
+        // The common case, board and shape words of one stride, stays inline.
+        const int stride = _blockSetMap.MaskStride();
+        if (stride != 0 && stride == shape.MaskStride()) {
+            return BoardMask::FitsAtSameStride(_blockSetMap.Mask(), _blockSetMap.Layout(),
+                                               shape.Mask(), shape.FilledExtent(), x, y);
+        }
+        if (MaskPathWith(shape)) {
+            return BoardMask::FitsAt(_blockSetMap.Mask(), _blockSetMap.Layout(), shape.Mask(),
+                                     shape.Layout(), shape.FilledExtent(), x, y);
+        }
+        return CanPutInGrid(shape, x, y);
+    }
     bool CanPut(const BlockDataMap& shape, int x, int y) const {
         return CanPut(shape.Grid(), x, y);
     }
@@ -160,6 +173,7 @@ class BlockDataMap {
 
     // Throws "BlockDataMap - valid pos failed. pos:(x, y)" for a cell off the board.
     void CheckPos(int x, int y) const;
+    [[noreturn]] static void ThrowInvalidPos(int x, int y);
     // Throws std::invalid_argument unless other has this map's size.
     void CheckSameSize(const BlockDataMap& other, const char* operation) const;
 
@@ -167,6 +181,8 @@ class BlockDataMap {
     void Init(int width, int height);
     void Init(const BoolGrid& grid);
     bool ValidPos(Vector2Int cell) const;
+    // Pure: a scan of anchors that calls it can keep the board in registers.
+    [[gnu::pure]] bool CanPutInGrid(const BoolGrid& shape, int x, int y) const;
     bool MaskPathWith(const BoolGrid& shape) const {
         return _blockSetMap.HasMask() && shape.HasMask();
     }

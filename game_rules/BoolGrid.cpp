@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
 #include <stdexcept>
 
 namespace Velmora::scripts::GameLogic {
@@ -16,7 +15,9 @@ BoolGrid::BoolGrid(int width, int height) {
     width_ = width;
     height_ = height;
     cells_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    if (MaskLayout::Eligible(width, height)) layout_ = MaskLayout::For(width, height);
+    hasMask_ = MaskLayout::Eligible(width, height);
+    if (hasMask_) layout_ = MaskLayout::For(width, height);
+    maskStride_ = hasMask_ ? layout_.stride : 0;
 }
 
 BoolGrid BoolGrid::FromColumns(const std::vector<std::vector<bool>>& columns) {
@@ -57,44 +58,55 @@ std::size_t BoolGrid::CheckedIndex(int x, int y) const {
     return Index(x, y);
 }
 
-std::span<const std::uint8_t> BoolGrid::Column(int x) const {
-    if (x < 0 || x >= width_) {
-        throw std::out_of_range(
-            fmt::format("BoolGrid - column out of range. column:{0} width:{1}", x, width_));
-    }
-    return std::span<const std::uint8_t>(cells_.data() + Index(x, 0),
-                                         static_cast<std::size_t>(height_));
+void BoolGrid::ThrowColumnOutOfRange(int x) const {
+    throw std::out_of_range(
+        fmt::format("BoolGrid - column out of range. column:{0} width:{1}", x, width_));
 }
 
-void BoolGrid::Set(int x, int y, bool value) {
-    cells_[CheckedIndex(x, y)] = value ? 1 : 0;
-    if (HasMask()) {
-        const std::uint64_t bit = layout_.Bit(x, y);
-        mask_ = value ? (mask_ | bit) : (mask_ & ~bit);
-    }
+void BoolGrid::ThrowBadMask(std::uint64_t mask) const {
+    if (!hasMask_) throw std::logic_error("BoolGrid - AssignMask on a grid without a mask");
+    throw std::invalid_argument(fmt::format("BoolGrid - mask {0:#x} has bits off the grid", mask));
 }
 
 void BoolGrid::Clear() {
     std::fill(cells_.begin(), cells_.end(), std::uint8_t{0});
     mask_ = 0;
+    extent_ = {};
 }
 
 void BoolGrid::SetMaskEnabled(bool enabled) {
     maskEnabled_ = enabled;
-    mask_ = HasMask() ? MaskFromCells() : 0;
+    hasMask_ = enabled && MaskLayout::Eligible(width_, height_);
+    maskStride_ = hasMask_ ? layout_.stride : 0;
+    RebuildMask();
 }
 
-void BoolGrid::AssignMask(std::uint64_t mask) {
-    if (!HasMask()) throw std::logic_error("BoolGrid - AssignMask on a grid without a mask");
-    if ((mask & ~layout_.valid) != 0) {
-        throw std::invalid_argument(
-            fmt::format("BoolGrid - mask {0:#x} has bits off the grid", mask));
+void BoolGrid::RebuildMask() {
+    mask_ = 0;
+    extent_ = {};
+    if (!hasMask_) return;
+    for (int x = 0; x < width_; ++x) {
+        for (int y = 0; y < height_; ++y) {
+            if (cells_[Index(x, y)] != 0) mask_ |= layout_.Bit(x, y);
+        }
     }
-    for (std::uint64_t changed = mask_ ^ mask; changed != 0; changed &= changed - 1) {
-        const int bit = std::countr_zero(changed);
-        cells_[Index(bit / layout_.stride, bit % layout_.stride)] = (mask >> bit) & 1;
+    extent_ = BoardMask::FilledExtent(mask_, layout_);
+}
+
+void BoolGrid::WriteCellsFromMaskAnyLayout(std::uint64_t mask) {
+    std::uint8_t* cells = cells_.data();
+    if (layout_.stride == height_) {
+        // Bit i is cell i.
+        for (std::size_t at = 0; at < cells_.size(); ++at)
+            cells[at] = (mask >> at) & 1;
+        return;
     }
-    mask_ = mask;
+    // Stride 8: column x is byte x of the word.
+    for (int x = 0; x < width_; ++x) {
+        std::uint8_t* column = cells + Index(x, 0);
+        for (int y = 0; y < height_; ++y)
+            column[y] = (mask >> (8 * x + y)) & 1;
+    }
 }
 
 void BoolGrid::CopyCellsFrom(const BoolGrid& other) {
@@ -103,22 +115,12 @@ void BoolGrid::CopyCellsFrom(const BoolGrid& other) {
             fmt::format("BoolGrid - size mismatch. size:({0}, {1}) other:({2}, {3})", width_,
                         height_, other.width_, other.height_));
     }
-    if (HasMask() && other.HasMask()) {
+    if (hasMask_ && other.hasMask_) {
         AssignMask(other.mask_);
         return;
     }
     std::copy(other.cells_.begin(), other.cells_.end(), cells_.begin());
-    if (HasMask()) mask_ = MaskFromCells();
-}
-
-std::uint64_t BoolGrid::MaskFromCells() const {
-    std::uint64_t mask = 0;
-    for (int x = 0; x < width_; ++x) {
-        for (int y = 0; y < height_; ++y) {
-            if (cells_[Index(x, y)] != 0) mask |= layout_.Bit(x, y);
-        }
-    }
-    return mask;
+    RebuildMask();
 }
 
 }  // namespace Velmora::scripts::GameLogic

@@ -27,10 +27,14 @@ LogLevel& MinLevel() {
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -57,11 +61,14 @@ void Log::SetMinLevel(LogLevel level) {
 }
 
 ScopedLogCapture::ScopedLogCapture() {
-    previous_ = Log::SetSink(
-        [this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+    previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+    });
 }
 
-ScopedLogCapture::~ScopedLogCapture() { Log::SetSink(std::move(previous_)); }
+ScopedLogCapture::~ScopedLogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 bool ScopedLogCapture::Contains(std::string_view fragment) const {
     for (const auto& line : lines_)

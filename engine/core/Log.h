@@ -17,7 +17,7 @@ std::string_view ToString(LogLevel level);
 // The engine's log. Lines go to stderr unless a sink is installed (tests capture them).
 // Safe to call from any thread.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view message);
@@ -46,7 +46,7 @@ public:
 
 // Installs a sink for its lifetime and keeps every line; restores the previous sink after.
 class ScopedLogCapture {
-public:
+  public:
     ScopedLogCapture();
     ~ScopedLogCapture();
     ScopedLogCapture(const ScopedLogCapture&) = delete;
@@ -59,7 +59,7 @@ public:
     const std::vector<Line>& Lines() const { return lines_; }
     bool Contains(std::string_view fragment) const;
 
-private:
+  private:
     std::vector<Line> lines_;
     Log::Sink previous_;
 };

@@ -11,15 +11,20 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+constexpr std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
-Random::Random(std::uint64_t seed) { Seed(seed); }
+Random::Random(std::uint64_t seed) {
+    Seed(seed);
+}
 
 void Random::Seed(std::uint64_t seed) {
     std::uint64_t x = seed;
-    for (auto& word : s_) word = SplitMix64(x);
+    for (auto& word : s_)
+        word = SplitMix64(x);
 }
 
 std::uint64_t Random::NextU64() {
@@ -59,7 +64,9 @@ float Random::Value() {
     return static_cast<float>(NextU32() >> 8) / static_cast<float>(kSteps);
 }
 
-double Random::NextDouble() { return static_cast<double>(NextU64() >> 11) * 0x1.0p-53; }
+double Random::NextDouble() {
+    return static_cast<double>(NextU64() >> 11) * 0x1.0p-53;
+}
 
 Random& Random::Shared() {
     static Random shared;

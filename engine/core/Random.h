@@ -12,7 +12,7 @@ namespace engine {
 // Whole numbers in a range come from the top 32 bits of a draw through Lemire's
 // multiply-and-reject mapping, which is exact (no modulo bias) and uses integer arithmetic only.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x5eed0f8b0a7d5eedULL);
 
     void Seed(std::uint64_t seed);
@@ -27,7 +27,9 @@ public:
     int Range(int min, int max);
 
     // The framework's draw: uniform 0 <= r < n; 0 when n <= 0.
-    int GetRandom(int n) { return n <= 0 ? 0 : static_cast<int>(Below(static_cast<std::uint32_t>(n))); }
+    int GetRandom(int n) {
+        return n <= 0 ? 0 : static_cast<int>(Below(static_cast<std::uint32_t>(n)));
+    }
 
     // Uniform in [0, 1], both ends reachable (24-bit resolution, like a float's mantissa).
     float Value();
@@ -41,7 +43,7 @@ public:
     // The process-wide source that the framework's and engine's plain draws use. Tests reseed it.
     static Random& Shared();
 
-private:
+  private:
     std::uint64_t s_[4];
 };
 

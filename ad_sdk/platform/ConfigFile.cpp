@@ -1,0 +1,43 @@
+#include "ad_sdk/platform/ConfigFile.h"
+
+#include "ad_sdk/core/ZQLog.h"
+#include "engine/io/AtomicFile.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace ZQ {
+
+namespace {
+
+std::string ValueText(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+ConfigFileResult LoadConfigFile(const std::filesystem::path& file) {
+    ConfigFileResult result;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return result;
+
+    const std::optional<std::string> text = engine::ReadWholeFile(file);
+    nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false)
+                                 : nlohmann::json(nlohmann::json::value_t::discarded);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        ZQLog::Error(fmt::format(
+            "Configuration file {0} is not a JSON object of key to value; it is ignored",
+            file.string()));
+        result.status = ConfigFileResult::Status::Malformed;
+        return result;
+    }
+    for (const auto& [key, value] : parsed.items()) {
+        if (value.is_null()) continue;
+        result.values[key] = ValueText(value);
+    }
+    result.status = ConfigFileResult::Status::Loaded;
+    return result;
+}
+
+}  // namespace ZQ

@@ -126,10 +126,13 @@ bool BlockGameBase::PlaceBlock(IBlockGroup& blockGroup, const CellSet& placeCell
     const int slotIndex = blockGroup.BlockGroupIndex();
     const bool slotKnown = _blockGroupDataArray && slotIndex >= 0 &&
                            slotIndex < static_cast<int>(_blockGroupDataArray->size());
-    // Each piece goes on its own cell: a view whose pieces and cells differ in number would
-    // leave cells marked without a piece, or pieces off the board.
-    if (pieces.size() != placeCells.size() || !data || !data->HasBlocksData() || !slotKnown ||
-        !_board) {
+    // Each filled shape cell takes one piece on its own cell: a view whose pieces, cells and
+    // shape differ in number would mark cells without a piece or leave pieces off the board.
+    const bool shapeKnown = data && data->HasBlocksData();
+    const bool countsMatch =
+        shapeKnown && pieces.size() == placeCells.size() &&
+        placeCells.size() == static_cast<std::size_t>(data->BlocksData()->SetCount());
+    if (!countsMatch || !slotKnown || !_board) {
         engine::Log::Error("BlockGame - PlaceBlock refused. pieces:{0} cells:{1} slot:{2}",
                            pieces.size(), placeCells.size(), slotIndex);
         return false;

@@ -81,10 +81,9 @@ TEST(BlockGameInit, NewGameDrawsAndSavesItsFirstSetWithoutRevealingIt) {
     EXPECT_EQ(rig.game->PlaceCount(), 0);
     EXPECT_EQ(rig.game->GenerateBlockCount(), 1);
     EXPECT_EQ(rig.script.counts, std::vector<int>{3});
-    EXPECT_EQ(rig.log.Only({"Board.Init", "RefreshBlockGroups", "SaveGame", "ShowBlocks",
-                            "Sound.26"}),
-              (std::vector<std::string>{"Board.Init", "RefreshBlockGroups", "SaveGame",
-                                        "Sound.26"}));
+    EXPECT_EQ(
+        rig.log.Only({"Board.Init", "RefreshBlockGroups", "SaveGame", "ShowBlocks", "Sound.26"}),
+        (std::vector<std::string>{"Board.Init", "RefreshBlockGroups", "SaveGame", "Sound.26"}));
     EXPECT_EQ(inited, 1);
     EXPECT_EQ(rig.game->State(), GameState::Init);
 }
@@ -129,8 +128,9 @@ TEST(BlockGameInit, StartBoardThatCannotBeRestoredReportsARestoreErrorAndStaysCr
         init.GetResult();
         FAIL() << "Init did not fail";
     } catch (const GameRestoreError& e) {
-        EXPECT_NE(std::string(e.what()).find("BlockGame - Init failed. start board cannot be restored"),
-                  std::string::npos);
+        EXPECT_NE(
+            std::string(e.what()).find("BlockGame - Init failed. start board cannot be restored"),
+            std::string::npos);
     }
     EXPECT_EQ(rig.game->State(), GameState::Created);
     EXPECT_TRUE(rig.game->BlockGroupDataArray().has_value());
@@ -312,7 +312,8 @@ TEST(BlockGameFrame, GameTimeCountsOnlyPlayingFrames) {
     rig.Frame();  // settles: not counted
     EXPECT_EQ(rig.game->State(), GameState::Playing);
     rig.Frame();  // counted
-    const double step = static_cast<double>(std::chrono::duration<float>(GameRig::FrameStep).count());
+    const double step =
+        static_cast<double>(std::chrono::duration<float>(GameRig::FrameStep).count());
     EXPECT_NEAR(rig.game->GameTime(), 4 * step, 1e-9);
     EXPECT_DOUBLE_EQ(rig.game->GetTime(), rig.game->GameTime());
 }
@@ -325,10 +326,10 @@ TEST(BlockGameFrame, LastPlacementOfASetRefillsSavesRevealsThenTests) {
     rig.DragTo(0, {0, 0});
     rig.log.Clear();
     rig.Frames(2);
-    EXPECT_EQ(rig.log.Only({"RefreshBlocksPlaceable", "RefreshBlockGroups", "SaveGame",
-                            "ShowBlocks"}),
-              (std::vector<std::string>{"RefreshBlocksPlaceable", "RefreshBlockGroups",
-                                        "RefreshBlocksPlaceable", "SaveGame", "ShowBlocks"}));
+    EXPECT_EQ(
+        rig.log.Only({"RefreshBlocksPlaceable", "RefreshBlockGroups", "SaveGame", "ShowBlocks"}),
+        (std::vector<std::string>{"RefreshBlocksPlaceable", "RefreshBlockGroups",
+                                  "RefreshBlocksPlaceable", "SaveGame", "ShowBlocks"}));
     EXPECT_EQ(rig.game->GenerateBlockCount(), 2);
     EXPECT_EQ(rig.game->State(), GameState::Playing);
 }
@@ -356,6 +357,20 @@ TEST(BlockGameFrame, ResumedGroupsThatFitNowhereEndOnTheFirstFrame) {
     ASSERT_EQ(rig.ends.size(), 1u);
     EXPECT_FALSE(rig.ends[0].isWin);
     EXPECT_TRUE(rig.log.Has("ShowRevivalCountDown"));
+}
+
+TEST(BlockGameFrame, LinesSavedBeforeTheirClearStayUntilAPlacementCompletesThemAgain) {
+    GameRig rig;
+    rig.Start(GameRig::Resume(Board8({"########"}),
+                              BlockGroupDataList{Group({"#"}), Group({"#"}), nullptr}));
+    rig.Frame();
+    EXPECT_TRUE(rig.game->PreviewFullRowIndexes().empty());
+    rig.DragTo(0, {3, 4});
+    rig.Frames(2);
+    EXPECT_EQ(rig.game->State(), GameState::Playing);
+    EXPECT_EQ(rig.game->blockDataMap()->SetCount(), 9);
+    EXPECT_EQ(rig.game->ComboCount(), -1);
+    EXPECT_TRUE(rig.clears.empty());
 }
 
 TEST(BlockGameFrame, GeneratorFailureInAFrameIsLoggedOnceAndRetriedEachFrame) {
@@ -442,9 +457,9 @@ class GameOverRoad : public ::testing::Test {
 
 TEST_F(GameOverRoad, FirstGameOverOffersTheRevivalAtOnce) {
     EXPECT_EQ(rig.game->State(), GameState::End);
-    EXPECT_EQ(rig.log.Only({"Sound.27", "ShowRevivalCountDown", "ShowNoSpaceLeftTips",
-                            "ShowGameOver"}),
-              (std::vector<std::string>{"Sound.27", "ShowRevivalCountDown"}));
+    EXPECT_EQ(
+        rig.log.Only({"Sound.27", "ShowRevivalCountDown", "ShowNoSpaceLeftTips", "ShowGameOver"}),
+        (std::vector<std::string>{"Sound.27", "ShowRevivalCountDown"}));
     EXPECT_EQ(gameOvers, 1);
     ASSERT_EQ(rig.ends.size(), 1u);
     EXPECT_FALSE(rig.ends[0].isWin);
@@ -466,9 +481,9 @@ TEST_F(GameOverRoad, RevivalReplacesEverySlotAndPlaysOn) {
     EXPECT_NE(rig.game->BlockGroupDataArray()->at(0), kept);
     EXPECT_NE(rig.game->BlockGroupDataArray()->at(2), nullptr);
     EXPECT_EQ(rig.game->blockDataMap()->SetCount(), 32);
-    EXPECT_EQ(rig.log.Only({"RefreshBlockGroups", "SaveGame", "ShowBlocks", "Sound.19"}),
-              (std::vector<std::string>{"RefreshBlockGroups", "SaveGame", "ShowBlocks",
-                                        "Sound.19"}));
+    EXPECT_EQ(
+        rig.log.Only({"RefreshBlockGroups", "SaveGame", "ShowBlocks", "Sound.19"}),
+        (std::vector<std::string>{"RefreshBlockGroups", "SaveGame", "ShowBlocks", "Sound.19"}));
     rig.bus.Update();
     EXPECT_EQ(rig.revivals.size(), 1u);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/async/TaskCompletionSource.h"
 #include "game_rules/BlockDataMapExtra.h"
 #include "game_rules/fakes/CallLog.h"
 #include "game_rules/fakes/FakeViews.h"
 #include "game_rules/game/BlockGameBase.h"
-#include "engine/async/TaskCompletionSource.h"
 #include "game_rules/ports/IBlockLineClear.h"
 #include "game_rules/ports/IUIGame.h"
 
@@ -20,9 +20,9 @@ using Velmora::scripts::GameEffect::IBlockLineClear;
 
 // How the fake clear presentation behaves, set by the test.
 struct PresentationScript {
-    int frames = 3;        // frames the line effects take
-    bool fails = false;    // Execute's task fails after its frames
-    bool throws = false;   // CreateClearLineEffect throws at once
+    int frames = 3;       // frames the line effects take
+    bool fails = false;   // Execute's task fails after its frames
+    bool throws = false;  // CreateClearLineEffect throws at once
 };
 
 // What the presentation saw when it started.

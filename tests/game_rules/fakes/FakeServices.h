@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game_rules/GameType.h"
+#include "game_rules/fakes/CallLog.h"
 #include "game_rules/game/IBlockGenerator.h"
 #include "game_rules/game/IBlockGeneratorFactory.h"
 #include "game_rules/ports/IGameAccount.h"
 #include "game_rules/ports/ISoundManager.h"
-#include "game_rules/fakes/CallLog.h"
 
 #include <deque>
 #include <map>

@@ -13,7 +13,9 @@
 namespace game_test {
 
 namespace {
-std::int64_t ScaledNow() { return engine::Scheduler::Current().Now(engine::WaitClock::Scaled); }
+std::int64_t ScaledNow() {
+    return engine::Scheduler::Current().Now(engine::WaitClock::Scaled);
+}
 }  // namespace
 
 engine::Task<void> FakePiece::FadeShow(double duration, double delay) {
@@ -116,7 +118,8 @@ engine::Task<void> FakeBoard::Init(Vector2Int size) {
 
 void FakeBoard::SetBlock(IUIBlockPiece& piece, Vector2Int cell) {
     if (cell.x < 0 || cell.y < 0 || cell.x >= width_ || cell.y >= height_) {
-        throw std::out_of_range(fmt::format("GameBoard - SetBlock failed. cell not found:{0}", cell));
+        throw std::out_of_range(
+            fmt::format("GameBoard - SetBlock failed. cell not found:{0}", cell));
     }
     pieces_[cell] = &piece;
     pieceCells_[&piece] = cell;

@@ -2,6 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "game_rules/BlockGroupData.h"
+#include "game_rules/fakes/CallLog.h"
 #include "game_rules/ports/IBlockGroup.h"
 #include "game_rules/ports/IBlockTreasure.h"
 #include "game_rules/ports/IDragContainer.h"
@@ -9,7 +10,6 @@
 #include "game_rules/ports/IGameItemPool.h"
 #include "game_rules/ports/IUIBlockGroupSlot.h"
 #include "game_rules/ports/IUIBlockPiece.h"
-#include "game_rules/fakes/CallLog.h"
 
 #include <cstdint>
 #include <map>

@@ -30,7 +30,12 @@ engine::Task<void> TestGame::AfterLineClear() {
 }
 
 GameRig::GameRig() {
-    GameContext context{bus,     eventPool, sound, account, pool, factory,
+    GameContext context{bus,
+                        eventPool,
+                        sound,
+                        account,
+                        pool,
+                        factory,
                         [this](std::string_view key, double defVal) {
                             if (key != "adventure_unlock_game_times" || !remoteConfigReady) {
                                 return defVal;
@@ -87,7 +92,8 @@ void GameRig::Frame() {
 }
 
 void GameRig::Run(std::chrono::milliseconds span) {
-    const int count = static_cast<int>((span + FrameStep - std::chrono::milliseconds(1)) / FrameStep);
+    const int count =
+        static_cast<int>((span + FrameStep - std::chrono::milliseconds(1)) / FrameStep);
     Frames(count);
 }
 
@@ -120,7 +126,9 @@ void GameRig::Pick(int slot) {
     game->OnBlockSelect(&Slot(slot), Vector2(-100.0F, -100.0F));
 }
 
-void GameRig::MoveTo(Vector2 point) { game->OnDragMove(PointerEventData{point, &camera}); }
+void GameRig::MoveTo(Vector2 point) {
+    game->OnDragMove(PointerEventData{point, &camera});
+}
 
 void GameRig::Drop(Vector2 point) {
     MoveTo(point);

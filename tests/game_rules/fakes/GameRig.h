@@ -46,8 +46,8 @@ class RecordingBoardMap final : public BlockDataMapExtra {
 // A mode for the tests: Classic's types, a scripted win test and score, a clear presentation
 // that awaits the screen's effect (as both modes do), and an after-clear step that can wait,
 // fail, or record what the board looked like.
-class TestGame final
-    : public BlockGame<GameStateClassicSerializableData, RecordingBoardMap, ClassicGameSnapshotData> {
+class TestGame final : public BlockGame<GameStateClassicSerializableData, RecordingBoardMap,
+                                        ClassicGameSnapshotData> {
   public:
     TestGame(GameContext context, CallLog& log) : BlockGame(std::move(context)), log_(&log) {}
 
@@ -142,8 +142,8 @@ struct GameRig {
     std::unique_ptr<TestGame> game;
 
     // Records as delivered (copied out, since the bus recycles them).
-    std::vector<bool> starts;                  // IsNew
-    std::vector<int> placements;               // PlaceBlockCount
+    std::vector<bool> starts;     // IsNew
+    std::vector<int> placements;  // PlaceBlockCount
     struct ClearRecord {
         int clearCount, comboCount, currentScore;
     };
@@ -155,7 +155,7 @@ struct GameRig {
     };
     std::vector<ClearRecord> clears;
     std::vector<EndRecord> ends;
-    std::vector<int> revivals;                 // Score
+    std::vector<int> revivals;  // Score
     std::vector<const void*> senders;
 
     static constexpr std::chrono::milliseconds FrameStep{10};

@@ -4,8 +4,7 @@
 
 namespace game_test {
 
-BlockDataMapExtra MapFromRows(std::initializer_list<std::string_view> rows, int width,
-                              int height) {
+BlockDataMapExtra MapFromRows(std::initializer_list<std::string_view> rows, int width, int height) {
     int w = width;
     for (auto row : rows)
         w = std::max(w, static_cast<int>(row.size()));

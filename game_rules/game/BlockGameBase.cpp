@@ -141,15 +141,17 @@ engine::Task<void> BlockGameBase::InitGame(InitRecord record) {
 
     _blockGenerator = CreateBlockGenerator();
 
+    // Before the first set is drawn: its save must carry the resumed game's combo, not the
+    // constructor's.
+    if (snapshot) _comboCount = snapshot->Combo;
+    _comboMissPlaceCount = snapshot ? snapshot->ComboMissPlaceCount : 0;
+
     if (record.InitBlockGroupData) {
         _blockGroupDataArray = WithThreeSlots(std::move(*record.InitBlockGroupData), "restored");
         UI().RefreshBlockGroups();
     } else {
         DoRefreshBlockPool(false);
     }
-
-    if (snapshot) _comboCount = snapshot->Combo;
-    _comboMissPlaceCount = snapshot ? snapshot->ComboMissPlaceCount : 0;
 
     OnInit();
     _state = GameState::Init;

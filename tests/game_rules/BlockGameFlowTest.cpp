@@ -117,6 +117,29 @@ TEST(BlockGameInit, ResumedGameRestoresBoardCountersAndSlots) {
     EXPECT_EQ(rig.game->blockDataMap()->GetExt({1, 1}).ItemId, 5);
 }
 
+TEST(BlockGameInit, SetDrawnForAResumedGameIsSavedWithItsCombo) {
+    GameRig rig;
+    GameStateClassicSerializableData data = GameRig::Resume(Board8({"#"}), std::nullopt);
+    data.Snapshot->Combo = 2;
+    data.Snapshot->ComboMissPlaceCount = 1;
+    rig.Start(data);
+    ASSERT_EQ(rig.ui.saves.size(), 1u);
+    EXPECT_EQ(rig.ui.saves[0].comboCount, 2);
+    EXPECT_EQ(rig.ui.saves[0].comboMissPlaceCount, 1);
+    EXPECT_TRUE(rig.ui.saves[0].board.At(0, 0));
+}
+
+TEST(BlockGameInit, InitWithoutBoardViewOrScreenFails) {
+    GameRig rig;
+    GameContext context{rig.bus,  rig.eventPool, rig.sound, rig.account,
+                        rig.pool, rig.factory,   {},        {}};
+    TestGame game(context, rig.log);
+    game.SetUI(rig.ui);
+    engine::Task<void> init = game.Init({});
+    EXPECT_EQ(ErrorOf(init), "BlockGame - Init failed. SetBoard and SetUI come first");
+    EXPECT_EQ(game.State(), GameState::Created);
+}
+
 TEST(BlockGameInit, StartBoardThatCannotBeRestoredReportsARestoreErrorAndStaysCreated) {
     GameRig rig;
     // A saved board of another size than the game's.

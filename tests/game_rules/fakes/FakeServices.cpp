@@ -13,33 +13,32 @@ std::int32_t FakeSound::PlaySound(SoundType soundType, float duration) {
     return 1;
 }
 
+namespace {
+
+// The next scripted set, or a failure while failures are left, or three single cells.
+BlockGroupDataList NextSet(std::deque<BlockGroupDataList>& sets, int& failures, const char* what) {
+    if (failures > 0) {
+        --failures;
+        throw std::runtime_error(what);
+    }
+    if (sets.empty()) return {Group({"#"}), Group({"#"}), Group({"#"})};
+    BlockGroupDataList set = std::move(sets.front());
+    sets.pop_front();
+    return set;
+}
+
+}  // namespace
+
 BlockGroupDataList ScriptedGenerator::Generate(int cnt) {
     ++script_->generateCalls;
     script_->counts.push_back(cnt);
-    if (script_->failures > 0) {
-        --script_->failures;
-        throw std::runtime_error("scripted generator cannot build a set");
-    }
-    if (!script_->sets.empty()) {
-        BlockGroupDataList set = std::move(script_->sets.front());
-        script_->sets.pop_front();
-        return set;
-    }
-    return {Group({"#"}), Group({"#"}), Group({"#"})};
+    return NextSet(script_->sets, script_->failures, "scripted generator cannot build a set");
 }
 
 BlockGroupDataList ScriptedGenerator::GenerateRevival() {
     ++script_->revivalCalls;
-    if (script_->revivalFailures > 0) {
-        --script_->revivalFailures;
-        throw std::runtime_error("scripted generator cannot build a revival set");
-    }
-    if (!script_->revivalSets.empty()) {
-        BlockGroupDataList set = std::move(script_->revivalSets.front());
-        script_->revivalSets.pop_front();
-        return set;
-    }
-    return {Group({"#"}), Group({"#"}), Group({"#"})};
+    return NextSet(script_->revivalSets, script_->revivalFailures,
+                   "scripted generator cannot build a revival set");
 }
 
 }  // namespace game_test

@@ -14,8 +14,7 @@ void SceneRenderer::Render(const Scene& scene) {
     for (const DrawEntry& entry : CollectDrawOrder(scene)) {
         const float alpha = CanvasGroup::AlphaInHierarchy(entry.graphic->GetGameObject());
         if (alpha <= 0) continue;
-        const RenderContext context{renderer_, queue_, alpha,
-                                    entry.rootCanvas->Transform().GetWorldBounds()};
+        const RenderContext context{renderer_, queue_, alpha, entry.clip};
         entry.graphic->Render(context);
     }
     renderer_.Render(queue_, background_);

@@ -9,7 +9,8 @@ namespace engine {
 class Scene;
 
 // Draws a scene: every graphic in draw order (CollectDrawOrder), each with the alpha of its
-// canvas groups and clipped to its root canvas, so nothing shows in the letterbox bars.
+// canvas groups and clipped to its root canvas (so nothing shows in the letterbox bars) and
+// to the rect masks above it.
 class SceneRenderer {
   public:
     explicit SceneRenderer(IRenderer& renderer) : renderer_(renderer) {}

@@ -6,9 +6,7 @@
 namespace engine {
 
 void ContentSizeFitter::Set(FitMode& field, FitMode mode) {
-    if (field == mode) return;
-    field = mode;
-    MarkGroupDirty();
+    if (layout::Assign(field, mode)) MarkGroupDirty();
 }
 
 void ContentSizeFitter::MarkGroupDirty() const {

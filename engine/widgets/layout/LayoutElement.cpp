@@ -7,9 +7,7 @@
 namespace engine {
 
 void LayoutElement::Set(float& field, float value) {
-    if (field == value) return;
-    field = value;
-    MarkParentDirty();
+    if (layout::Assign(field, value)) MarkParentDirty();
 }
 
 void LayoutElement::MarkParentDirty() const {

@@ -60,9 +60,7 @@ class LayoutGroup : public Component {
     // For derived settings: sets the field and marks the layout dirty when it changed.
     template <class T>
     void SetField(T& field, const T& value) {
-        if (field == value) return;
-        field = value;
-        MarkDirty();
+        if (layout::Assign(field, value)) MarkDirty();
     }
 
     void OnEnable() override { MarkDirty(); }

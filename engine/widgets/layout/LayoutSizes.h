@@ -34,6 +34,14 @@ void SetChildAlongAxis(RectTransform& child, RectTransform::Axis axis, float pos
 // Where an alignment puts things on an axis: 0 left / top, 0.5 centre, 1 right / bottom.
 float AlignmentFraction(TextAnchor alignment, RectTransform::Axis axis);
 
+// Sets a layout setting; true when it changed (and so the layout must be done again).
+template <class T>
+bool Assign(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
 inline float Get(Vector2 v, RectTransform::Axis axis) {
     return axis == RectTransform::Axis::Horizontal ? v.x : v.y;
 }

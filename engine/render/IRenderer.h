@@ -46,6 +46,9 @@ class IRenderer {
     virtual std::uint64_t RendererId() const = 0;
 };
 
+// A texture from a PNG file; none, with the reason logged, when it cannot be read.
+std::shared_ptr<Texture> LoadTexture(IRenderer& renderer, const std::filesystem::path& path);
+
 // Writes the last rendered frame to a PNG file. False, with the reason logged, when the
 // backend keeps no pixels or the file cannot be written.
 bool SaveScreenshot(IRenderer& renderer, const std::filesystem::path& path);

@@ -2,6 +2,11 @@
 
 namespace engine {
 
+Sprite Sprite::FromTexture(std::string name, std::shared_ptr<Texture> texture) {
+    const RectInt rect{0, 0, texture ? texture->Width() : 0, texture ? texture->Height() : 0};
+    return Sprite{std::move(name), std::move(texture), rect, {}};
+}
+
 Vector2 Sprite::UvMin() const {
     const Vector2 size = texture ? texture->Size() : Vector2::One();
     return {rect.x / size.x, rect.y / size.y};

@@ -26,6 +26,9 @@ struct Sprite {
     RectInt rect;  // in texture pixels, (x, y) the top-left corner
     SpriteBorder border;
 
+    // The whole texture as one sprite (a background, a cover picture).
+    static Sprite FromTexture(std::string name, std::shared_ptr<Texture> texture);
+
     // Its size in pixels (the native size of an image showing it).
     Vector2 Size() const {
         return {static_cast<float>(rect.width), static_cast<float>(rect.height)};

@@ -114,10 +114,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(IRenderer& renderer,
         std::stringstream text;
         text << in.rdbuf();
         AtlasDescription description = ParseAtlasDescription(text.str(), source);
-        auto pixels = Surface::LoadPng(framesFile.parent_path() / description.texture);
-        if (!pixels)
+        auto texture = LoadTexture(renderer, framesFile.parent_path() / description.texture);
+        if (!texture)
             Fail(source, fmt::format("texture \"{0}\" cannot be loaded", description.texture));
-        auto texture = renderer.CreateTexture(*pixels);
         return std::make_shared<SpriteAtlas>(framesFile.stem().string(), std::move(texture),
                                              std::move(description.frames));
     } catch (const std::exception& e) {

@@ -42,9 +42,6 @@ class WeakRef {
     explicit operator bool() const { return Get() != nullptr; }
     void Reset() { *this = WeakRef(); }
 
-    // Same target, alive or not.
-    bool Refers(const T* object) const { return object_ == object && !alive_.expired(); }
-
   private:
     T* object_ = nullptr;
     std::weak_ptr<bool> alive_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "engine/math/Color.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderQueue.h"
@@ -10,7 +13,9 @@ class Scene;
 
 // Draws a scene: every graphic in draw order (CollectDrawOrder), each with the alpha of its
 // canvas groups and clipped to its root canvas (so nothing shows in the letterbox bars) and
-// to the rect masks above it.
+// to the rect masks above it. A graphic that fails to draw (a text too large for a texture)
+// is left out and logged, and the rest of the frame still draws; the same failure on
+// consecutive frames is logged once.
 class SceneRenderer {
   public:
     explicit SceneRenderer(IRenderer& renderer) : renderer_(renderer) {}
@@ -29,6 +34,7 @@ class SceneRenderer {
     IRenderer& renderer_;
     Color background_ = Color::Black();
     RenderQueue queue_;
+    std::set<std::string> lastErrors_;
 };
 
 }  // namespace engine

@@ -3,6 +3,17 @@
 
 namespace engine {
 
+std::shared_ptr<Texture> LoadTexture(IRenderer& renderer, const std::filesystem::path& path) {
+    auto pixels = Surface::LoadPng(path);
+    if (!pixels) return nullptr;
+    try {
+        return renderer.CreateTexture(*pixels);
+    } catch (const std::exception& e) {
+        Log::Error("Texture {0} cannot be made: {1}", path.string(), e.what());
+        return nullptr;
+    }
+}
+
 bool SaveScreenshot(IRenderer& renderer, const std::filesystem::path& path) {
     std::optional<Surface> pixels;
     try {

@@ -13,6 +13,7 @@
 #include "engine/audio/synth/Signal.h"
 #include "engine/audio/synth/Sounds.h"
 #include "engine/audio/synth/WavEncoder.h"
+#include "support/SignalChecks.h"
 
 using namespace engine::synth;
 
@@ -26,14 +27,6 @@ int ZeroCrossings(const Signal& s, double from, double to) {
     for (std::size_t f = FramesFor(from, kRate) + 1; f < FramesFor(to, kRate); ++f)
         count += (s.At(f - 1, 0) < 0) != (s.At(f, 0) < 0);
     return count;
-}
-
-// How sharply the wave bends at frame f of a loop (reading round the ends): a cut note bends
-// far more than any wave does between two samples.
-float Bend(const Signal& s, int channel, std::size_t f) {
-    const std::size_t n = s.FrameCount();
-    return std::abs(s.At((f + 1) % n, channel) - 2 * s.At(f, channel) +
-                    s.At((f + n - 1) % n, channel));
 }
 
 }  // namespace
@@ -146,15 +139,6 @@ TEST(LoopCanvas, ALoopWithRingingNotesAndEchoesRepeatsWithoutASeam) {
     ProcessAsLoop(loop, [](Signal& s) { PingPongEcho(s, 0.3, 0.5, 0.4); });
     MasterLoop(loop, -3.0);
     EXPECT_NEAR(Peak(loop), DbToGain(-3.0), 1e-4);
-    const std::size_t last = loop.FrameCount() - 1;
-    for (int c = 0; c < 2; ++c) {
-        float inside = 0;
-        for (std::size_t f = 1; f < last; ++f)
-            inside = std::max(inside, Bend(loop, c, f));
-        EXPECT_LE(std::max(Bend(loop, c, 0), Bend(loop, c, last)), inside) << "channel " << c;
-        float nearSeam = 0;
-        for (std::size_t f = 0; f < 2000; ++f)
-            nearSeam = std::max(nearSeam, std::abs(loop.At(f, c)));
-        EXPECT_GT(nearSeam, 0.05f) << "sound really crosses the seam on channel " << c;
-    }
+    EXPECT_TRUE(test_support::SeamIsSmooth(loop));
+    EXPECT_GT(test_support::PeakBetween(loop, 0, 2000), 0.05f) << "sound really crosses the seam";
 }

@@ -44,6 +44,17 @@ void MasterEffect(Signal& signal, double peakDb, double edgeSeconds) {
     ScalePeakTo(signal, peakDb);
 }
 
+void TrimTail(Signal& signal, double belowDb, double marginSeconds) {
+    const float threshold = static_cast<float>(Peak(signal) * DbToGain(belowDb));
+    std::size_t lastLoud = 0;
+    for (std::size_t i = 0; i < signal.samples.size(); ++i) {
+        if (std::abs(signal.samples[i]) > threshold) lastLoud = i / signal.channels;
+    }
+    const std::size_t keep =
+        std::min(signal.FrameCount(), lastLoud + 1 + FramesFor(marginSeconds, signal.sampleRate));
+    signal.samples.resize(keep * signal.channels);
+}
+
 void MasterLoop(Signal& signal, double peakDb) {
     const std::size_t frames = signal.FrameCount();
     if (frames == 0) return;

@@ -14,6 +14,10 @@ double DbToGain(double db);
 // file starts and ends on exact silence.
 void MasterEffect(Signal& signal, double peakDb = -1.0, double edgeSeconds = 0.004);
 
+// Cuts the tail after the last moment the sound is louder than `belowDb` under its peak
+// (keeping `marginSeconds` after it), so an effect is as long as it is heard.
+void TrimTail(Signal& signal, double belowDb = -60.0, double marginSeconds = 0.01);
+
 // The last step of a music loop: the mean taken out and the peak brought to `peakDb`. No
 // fades and no filter with memory, which would break the seam.
 void MasterLoop(Signal& signal, double peakDb = -3.0);

@@ -142,3 +142,18 @@ TEST(LoopCanvas, ALoopWithRingingNotesAndEchoesRepeatsWithoutASeam) {
     EXPECT_TRUE(test_support::SeamIsSmooth(loop));
     EXPECT_GT(test_support::PeakBetween(loop, 0, 2000), 0.05f) << "sound really crosses the seam";
 }
+
+TEST(Mastering, TrimTailKeepsASoundAsLongAsItIsHeard) {
+    Signal s(kRate, 1, FramesFor(2.0, kRate));
+    AddTone(s, 0.1, ToneSpec{.envelope = Pluck(0.2), .hold = 0.2});
+    TrimTail(s, -60.0, 0.01);
+    EXPECT_GT(s.Seconds(), 0.3);
+    EXPECT_LT(s.Seconds(), 0.5) << "the silent second and more is gone";
+    const float peak = Peak(s);
+    EXPECT_GT(test_support::PeakBetween(s, s.FrameCount() - FramesFor(0.011, kRate),
+                                        s.FrameCount() - FramesFor(0.009, kRate)),
+              0.0f);
+    EXPECT_LT(
+        test_support::PeakBetween(s, s.FrameCount() - FramesFor(0.009, kRate), s.FrameCount()),
+        peak * DbToGain(-60.0));
+}

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/synth/Mastering.h"
+#include "engine/audio/synth/WavEncoder.h"
 #include "support/SignalChecks.h"
 
 using engine::synth::Signal;
@@ -93,5 +96,21 @@ TEST(ComboSounds, EachStepOfAStreakRingsOutHigherThanTheLast) {
         const double rate = CrossingsPerSecond(Recipe("Combo" + std::to_string(n)).render(), 0.15);
         EXPECT_GT(rate, previous) << "Combo" << n;
         previous = rate;
+    }
+}
+
+TEST(SoundCatalogue, EveryWrittenFileLoadsIntoTheAudioDeviceWithItsLength) {
+    auto device = engine::AudioDevice::OpenSilent();
+    for (const auto& recipe : sound_gen::SoundRecipes()) {
+        const Signal signal = recipe.render();
+        const auto wav = engine::synth::EncodeWav16(signal);
+        const auto clip = recipe.loops ? nullptr : device->LoadSound(wav, std::string(recipe.name));
+        const auto track =
+            recipe.loops ? device->LoadMusic(wav, std::string(recipe.name)) : nullptr;
+        const engine::Duration length = clip    ? clip->Length()
+                                        : track ? track->Length()
+                                                : engine::Duration{};
+        EXPECT_NEAR(std::chrono::duration<double>(length).count(), signal.Seconds(), 1e-6)
+            << recipe.name;
     }
 }

@@ -168,55 +168,64 @@ bool AudioDevice::IsMusic(SoundId id) const {
     return id != kNoSound && music_.id == id && backend_->IsMusicActive();
 }
 
-bool AudioDevice::Stop(SoundId id, Duration fadeOut) {
-    fadeOut = std::max(fadeOut, Duration::zero());
+template <class OnMusic, class OnVoice>
+bool AudioDevice::WithPlay(SoundId id, OnMusic&& onMusic, OnVoice&& onVoice) {
     if (IsMusic(id)) {
-        backend_->StopMusic(fadeOut);
-        if (fadeOut == Duration::zero() || music_.paused) music_ = Music{};
+        onMusic();
         return true;
     }
     const auto channel = FindChannel(id);
     if (!channel) return false;
-    backend_->StopVoice(*channel, fadeOut);
-    if (fadeOut == Duration::zero() || voices_[*channel].paused) voices_[*channel] = Voice{};
+    onVoice(*channel);
     return true;
 }
 
 bool AudioDevice::Pause(SoundId id) {
-    if (IsMusic(id)) {
-        backend_->PauseMusic();
-        music_.paused = true;
-        return true;
-    }
-    const auto channel = FindChannel(id);
-    if (!channel) return false;
-    backend_->PauseVoice(*channel);
-    voices_[*channel].paused = true;
-    return true;
+    return WithPlay(
+        id,
+        [&] {
+            backend_->PauseMusic();
+            music_.paused = true;
+        },
+        [&](int channel) {
+            backend_->PauseVoice(channel);
+            voices_[channel].paused = true;
+        });
 }
 
 bool AudioDevice::Resume(SoundId id) {
-    if (IsMusic(id)) {
-        backend_->ResumeMusic();
-        music_.paused = false;
-        return true;
-    }
-    const auto channel = FindChannel(id);
-    if (!channel) return false;
-    backend_->ResumeVoice(*channel);
-    voices_[*channel].paused = false;
-    return true;
+    return WithPlay(
+        id,
+        [&] {
+            backend_->ResumeMusic();
+            music_.paused = false;
+        },
+        [&](int channel) {
+            backend_->ResumeVoice(channel);
+            voices_[channel].paused = false;
+        });
 }
 
 bool AudioDevice::SetVolume(SoundId id, float volume) {
-    if (IsMusic(id)) {
-        backend_->SetMusicVolume(CleanVolume(volume));
-        return true;
-    }
-    const auto channel = FindChannel(id);
-    if (!channel) return false;
-    backend_->SetVoiceVolume(*channel, CleanVolume(volume));
-    return true;
+    volume = CleanVolume(volume);
+    return WithPlay(
+        id, [&] { backend_->SetMusicVolume(volume); },
+        [&](int channel) { backend_->SetVoiceVolume(channel, volume); });
+}
+
+bool AudioDevice::Stop(SoundId id, Duration fadeOut) {
+    fadeOut = std::max(fadeOut, Duration::zero());
+    // A fading play sounds on until its fade ends; a paused one cannot fade and ends now.
+    return WithPlay(
+        id,
+        [&] {
+            backend_->StopMusic(fadeOut);
+            if (fadeOut == Duration::zero() || music_.paused) music_ = Music{};
+        },
+        [&](int channel) {
+            backend_->StopVoice(channel, fadeOut);
+            if (fadeOut == Duration::zero() || voices_[channel].paused) voices_[channel] = Voice{};
+        });
 }
 
 bool AudioDevice::IsPlaying(SoundId id) const {

@@ -91,6 +91,10 @@ class AudioDevice : public IUpdatable {
     std::optional<int> ChannelFor(int priority);
     std::optional<int> FindChannel(SoundId id) const;
     bool IsMusic(SoundId id) const;
+    // Runs onMusic when `id` is the sounding music, onVoice(channel) when it is a sounding
+    // effect; false when it is neither.
+    template <class OnMusic, class OnVoice>
+    bool WithPlay(SoundId id, OnMusic&& onMusic, OnVoice&& onVoice);
     void ForgetEnded();
 
     std::unique_ptr<IAudioBackend> backend_;

@@ -25,6 +25,7 @@ class NullAudioBackend final : public IAudioBackend {
     void StopVoice(int channel, Duration fadeOut) override;
     void PauseVoice(int channel) override { voices_.at(channel).paused = true; }
     void ResumeVoice(int channel) override { voices_.at(channel).paused = false; }
+    // Loudness only scales samples, and there are none: nothing to keep.
     void SetVoiceVolume(int, float) override {}
     bool IsVoiceActive(int channel) const override { return voices_.at(channel).active; }
 

@@ -181,6 +181,25 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
 
 }  // namespace detail
 
+namespace {
+
+// A GET of `url`; the others start from it.
+HttpRequest RequestTo(std::string url, HttpOptions options) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.options = std::move(options);
+    return request;
+}
+
+HttpRequest DownloadRequest(std::string url, std::filesystem::path destination,
+                            HttpOptions options) {
+    HttpRequest request = RequestTo(std::move(url), std::move(options));
+    request.destination = std::move(destination);
+    return request;
+}
+
+}  // namespace
+
 HttpClient::HttpClient(std::shared_ptr<MainThreadQueue> queue, int workers)
     : core_(std::make_shared<detail::HttpClientCore>(std::move(queue))) {
     curl::EnsureGlobalInit();
@@ -199,30 +218,22 @@ RequestId HttpClient::Send(HttpRequest request, HttpCallbacks callbacks) {
 }
 
 RequestId HttpClient::Get(std::string url, HttpCallbacks callbacks, HttpOptions options) {
-    HttpRequest request;
-    request.url = std::move(url);
-    request.options = std::move(options);
-    return Send(std::move(request), std::move(callbacks));
+    return Send(RequestTo(std::move(url), std::move(options)), std::move(callbacks));
 }
 
 RequestId HttpClient::Post(std::string url, std::string body, std::string contentType,
                            HttpCallbacks callbacks, HttpOptions options) {
-    HttpRequest request;
+    HttpRequest request = RequestTo(std::move(url), std::move(options));
     request.method = HttpMethod::Post;
-    request.url = std::move(url);
     request.body = std::move(body);
     request.contentType = std::move(contentType);
-    request.options = std::move(options);
     return Send(std::move(request), std::move(callbacks));
 }
 
 RequestId HttpClient::Download(std::string url, std::filesystem::path destination,
                                HttpCallbacks callbacks, HttpOptions options) {
-    HttpRequest request;
-    request.url = std::move(url);
-    request.destination = std::move(destination);
-    request.options = std::move(options);
-    return Send(std::move(request), std::move(callbacks));
+    return Send(DownloadRequest(std::move(url), std::move(destination), std::move(options)),
+                std::move(callbacks));
 }
 
 bool HttpClient::Cancel(RequestId id) {
@@ -250,19 +261,13 @@ Task<HttpResult> HttpClient::SendAsync(HttpRequest request, CancellationToken to
 
 Task<HttpResult> HttpClient::GetAsync(std::string url, HttpOptions options,
                                       CancellationToken token) {
-    HttpRequest request;
-    request.url = std::move(url);
-    request.options = std::move(options);
-    return SendAsync(std::move(request), std::move(token));
+    return SendAsync(RequestTo(std::move(url), std::move(options)), std::move(token));
 }
 
 Task<HttpResult> HttpClient::DownloadAsync(std::string url, std::filesystem::path destination,
                                            HttpOptions options, CancellationToken token) {
-    HttpRequest request;
-    request.url = std::move(url);
-    request.destination = std::move(destination);
-    request.options = std::move(options);
-    return SendAsync(std::move(request), std::move(token));
+    return SendAsync(DownloadRequest(std::move(url), std::move(destination), std::move(options)),
+                     std::move(token));
 }
 
 }  // namespace engine

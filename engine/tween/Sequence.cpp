@@ -45,8 +45,8 @@ void Sequence::InsertCallback(Duration at, Callback callback) {
 }
 
 void Sequence::Place(Duration at, const std::shared_ptr<Tween>& tween) {
-    RequireConfigurable("adding to a sequence");
     if (!tween) throw std::invalid_argument("Sequence - adding an empty tween");
+    RequireConfigurable("adding to a sequence");
     if (tween->IsNested()) throw std::logic_error("Sequence - the tween is in a sequence already");
     if (tween->IsAncestorOrSelf(*this))
         throw std::logic_error("Sequence - a sequence cannot contain itself");

@@ -22,9 +22,9 @@ std::vector<Vec3> DrawSwings(const ShakeSettings& settings, Random& random) {
     swings.push_back({});
     float angle = random.RangeFloat(0, 360);
     for (int i = 1; i < segments; ++i) {
-        const float size =
-            settings.fadeOut ? static_cast<float>(segments - i) / static_cast<float>(segments)
-                             : 1.0f;
+        const float size = settings.fadeOut
+                               ? static_cast<float>(segments - i) / static_cast<float>(segments)
+                               : 1.0f;
         const float radians = angle * std::numbers::pi_v<float> / 180;
         swings.push_back({std::cos(radians) * settings.strength.x * size,
                           std::sin(radians) * settings.strength.y * size,
@@ -38,8 +38,7 @@ std::vector<Vec3> DrawSwings(const ShakeSettings& settings, Random& random) {
 
 }  // namespace
 
-ShakeTween::ShakeTween(Getter getter, Setter setter, const ShakeSettings& settings,
-                       Random& random)
+ShakeTween::ShakeTween(Getter getter, Setter setter, const ShakeSettings& settings, Random& random)
     : Tween(FromSeconds(settings.duration), Ease::Linear),
       getter_(std::move(getter)),
       setter_(std::move(setter)),
@@ -63,8 +62,8 @@ void ShakeTween::Render(double progress) {
     const auto segments = static_cast<double>(swings_.size() - 1);
     const double along = clamped * segments;
     const auto i = std::min(static_cast<std::size_t>(along), swings_.size() - 2);
-    const Vec3 offset = Interpolate(swings_[i], swings_[i + 1], along - static_cast<double>(i),
-                                    false);
+    const Vec3 offset =
+        Interpolate(swings_[i], swings_[i + 1], along - static_cast<double>(i), false);
     const Vec3 value = origin_ + offset;
     setter_(snapping_ ? Snapped(value) : value);
 }

@@ -86,9 +86,8 @@ bool Tween::Targets(const void* target) const {
 
 void Tween::RequireConfigurable(const char* what) const {
     if (nested_)
-        throw std::logic_error(
-            fmt::format("Tween - {0} on a tween inside a sequence; set it up before adding it",
-                        what));
+        throw std::logic_error(fmt::format(
+            "Tween - {0} on a tween inside a sequence; set it up before adding it", what));
     if (begun_)
         throw std::logic_error(fmt::format("Tween - {0} after the tween has started", what));
 }

@@ -63,9 +63,7 @@ class BasicTweenHandle {
         if (tween_) tween_->Kill(complete);
     }
     void Complete() const { Kill(true); }
-    Task<void> Wait(CancellationToken token = {}) const {
-        return Checked().Wait(std::move(token));
-    }
+    Task<void> Wait(CancellationToken token = {}) const { return Checked().Wait(std::move(token)); }
 
     const std::shared_ptr<Tween>& Get() const { return tween_; }
 
@@ -86,8 +84,7 @@ class TweenHandle : public BasicTweenHandle<TweenHandle> {
     explicit TweenHandle(std::shared_ptr<Tween> tween) : BasicTweenHandle(std::move(tween)) {}
     template <class Other>
     // Implicit: every kind of handle can be kept as a TweenHandle.
-    TweenHandle(const BasicTweenHandle<Other>& other)
-        : BasicTweenHandle(other.Get()) {}
+    TweenHandle(const BasicTweenHandle<Other>& other) : BasicTweenHandle(other.Get()) {}
 };
 
 // A shake or a path.

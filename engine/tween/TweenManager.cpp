@@ -51,8 +51,8 @@ void TweenManager::Adopt(const std::shared_ptr<Tween>& tween) {
 }
 
 ValueTweenHandle<float> TweenManager::ToAngle(std::function<float()> getter,
-                                              std::function<void(float)> setter,
-                                              float endDegrees, double seconds) {
+                                              std::function<void(float)> setter, float endDegrees,
+                                              double seconds) {
     auto tween = std::make_shared<ValueTween<float>>(std::move(getter), std::move(setter),
                                                      endDegrees, FromSeconds(seconds));
     tween->SetShortestTurn(true);
@@ -132,9 +132,8 @@ bool TweenManager::IsTweening(const void* target) const {
 }
 
 std::size_t TweenManager::Count() const {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) {
-        return t->IsActive() && !t->IsNested();
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        tweens_.begin(), tweens_.end(), [](auto& t) { return t->IsActive() && !t->IsNested(); }));
 }
 
 void TweenManager::OnUpdate(const Time& time) {

@@ -52,8 +52,8 @@ class TweenManager final : public IUpdatable {
     // From a given start, whatever the property holds.
     template <class T>
     ValueTweenHandle<T> FromTo(std::function<void(T)> setter, T from, T end, double seconds) {
-        auto tween = std::make_shared<ValueTween<T>>(nullptr, std::move(setter), end,
-                                                     FromSeconds(seconds));
+        auto tween =
+            std::make_shared<ValueTween<T>>(nullptr, std::move(setter), end, FromSeconds(seconds));
         tween->SetFrom(from);
         return Add<T>(std::move(tween));
     }
@@ -68,8 +68,8 @@ class TweenManager final : public IUpdatable {
                        const ShakeSettings& settings);
 
     // Along a Catmull-Rom curve from the first waypoint to the last.
-    MotionHandle Path(std::function<void(Vec3)> setter, std::vector<Vec3> waypoints,
-                      double seconds, int samplesPerSegment = 10);
+    MotionHandle Path(std::function<void(Vec3)> setter, std::vector<Vec3> waypoints, double seconds,
+                      int samplesPerSegment = 10);
     MotionHandle Path(std::function<void(Vec2)> setter, const std::vector<Vec2>& waypoints,
                       double seconds, int samplesPerSegment = 10);
 

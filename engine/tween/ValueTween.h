@@ -43,9 +43,7 @@ class ValueTween final : public Tween {
     // Whole units only.
     void SetSnapping(bool snapping) { snapping_ = snapping; }
     // For angles in degrees: turn the short way round.
-    void SetShortestTurn(bool shortest)
-        requires std::is_same_v<T, float>
-    {
+    void SetShortestTurn(bool shortest) requires std::is_same_v<T, float> {
         RequireConfigurable("SetShortestTurn");
         shortestTurn_ = shortest;
     }

@@ -177,12 +177,13 @@ TEST(Tween, WholeNumbersRoundToTheNearest) {
     TweenLoop frames;
     int score = 95;
     std::vector<int> shown;
-    frames.tweens.To<int>([&] { return score; },
-                          [&](int v) {
-                              score = v;
-                              shown.push_back(v);
-                          },
-                          120, 0.5)
+    frames.tweens
+        .To<int>([&] { return score; },
+                 [&](int v) {
+                     score = v;
+                     shown.push_back(v);
+                 },
+                 120, 0.5)
         .SetEase(Ease::Linear);
     frames.Steps(5, 0.1);
     EXPECT_EQ(shown, (std::vector<int>{100, 105, 110, 115, 120}));
@@ -220,8 +221,9 @@ TEST(Tween, FromOverridesThePropertysValue) {
 TEST(Tween, FromToNeedsNoGetter) {
     TweenLoop frames;
     Color tint{};
-    frames.tweens.FromTo<Color>([&](Color c) { tint = c; }, Color{1, 1, 1, 1},
-                                Color{0.8f, 0.8f, 0.8f, 0}, 1.0)
+    frames.tweens
+        .FromTo<Color>([&](Color c) { tint = c; }, Color{1, 1, 1, 1}, Color{0.8f, 0.8f, 0.8f, 0},
+                       1.0)
         .SetEase(Ease::Linear);
     frames.Step(0.5);
     EXPECT_FLOAT_EQ(tint.r, 0.9f);

@@ -13,9 +13,7 @@ struct TweenLoop {
     explicit TweenLoop(std::uint64_t seed = engine::tween::TweenManager::kDefaultSeed)
         : tweens(frames.loop, seed) {}
 
-    void Step(double seconds) {
-        frames.Step(engine::FromSeconds(seconds));
-    }
+    void Step(double seconds) { frames.Step(engine::FromSeconds(seconds)); }
     void Steps(int count, double seconds) {
         for (int i = 0; i < count; ++i)
             Step(seconds);

@@ -19,7 +19,7 @@ ParticleSettings ClearBurst(float lineLength) {
     s.size = {18, 34};
     s.rotation = {0, 360};
     s.angularVelocity = {-180, 180};
-    s.colors = {Color{1, 1, 1, 1}, Color{1, 0.93f, 0.62f, 1}};
+    s.color = {Color{1, 1, 1, 1}, Color{1, 0.93f, 0.62f, 1}};
     s.gravity = {0, -1600};
     s.sizeOverLife = {{0, 1}, {1, 0.3f, Ease::Linear}};
     s.colorOverLife = {{0, Color{1, 1, 1, 1}}, {0.6, Color{1, 1, 1, 1}}, {1, Color{1, 1, 1, 0}}};
@@ -39,7 +39,7 @@ ParticleSettings TrailShine() {
     s.speed = {20, 80};
     s.size = {16, 30};
     s.rotation = {0, 360};
-    s.colors = {Color{1, 0.95f, 0.7f, 1}};
+    s.color = {Color{1, 0.95f, 0.7f, 1}, Color{1, 0.95f, 0.7f, 1}};
     s.drag = 2;
     s.sizeOverLife = {{0, 1}, {1, 0}};
     s.colorOverLife = {{0, Color{1, 1, 1, 1}}, {1, Color{1, 1, 1, 0}}};
@@ -52,7 +52,14 @@ ParticleSettings Fireworks(Vec2 area) {
     s.duration = 2;
     s.looping = true;
     s.maxParticles = 400;
-    s.bursts = {{.time = 0, .count = 40, .cycles = 4, .interval = 0.5, .scatter = area * 0.5f}};
+    s.bursts = {
+        {.time = 0,
+         .count = 40,
+         .cycles = 4,
+         .interval = 0.5,
+         .scatter = area * 0.5f,
+         .colors = {Color{1, 0.3f, 0.3f, 1}, Color{1, 0.82f, 0.25f, 1}, Color{0.4f, 1, 0.45f, 1},
+                    Color{0.35f, 0.6f, 1, 1}, Color{0.8f, 0.45f, 1, 1}, Color{1, 0.6f, 0.2f, 1}}}};
     s.direction = 0;
     s.spread = 180;  // all round
     s.lifetime = {0.9f, 1.4f};
@@ -60,8 +67,6 @@ ParticleSettings Fireworks(Vec2 area) {
     s.size = {12, 22};
     s.rotation = {0, 360};
     s.angularVelocity = {-90, 90};
-    s.colors = {Color{1, 0.3f, 0.3f, 1},  Color{1, 0.82f, 0.25f, 1}, Color{0.4f, 1, 0.45f, 1},
-                Color{0.35f, 0.6f, 1, 1}, Color{0.8f, 0.45f, 1, 1},  Color{1, 0.6f, 0.2f, 1}};
     s.gravity = {0, -520};
     s.drag = 1.2f;
     s.sizeOverLife = {{0, 1}, {1, 0.4f}};

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Color.h"
 #include "engine/tween/KeyframeCurve.h"
+#include "engine/tween/TweenTraits.h"
 #include "engine/tween/Vec.h"
 
 namespace engine::particles {
@@ -19,6 +20,13 @@ struct FloatRange {
     float Pick(Random& random) const { return random.RangeFloat(min, max); }
 };
 
+// A colour somewhere between two, drawn per particle.
+struct ColorRange {
+    Color min{};
+    Color max{};
+    Color Pick(Random& random) const { return tween::Interpolate(min, max, random.Value(), false); }
+};
+
 // Particles all at once at a time of the emitter's run, repeated for some cycles.
 struct ParticleBurst {
     double time = 0;  // seconds into the run
@@ -27,6 +35,9 @@ struct ParticleBurst {
     double interval = 0;  // seconds between cycles
     // Each cycle is centred at a random offset of up to this much from the emitter.
     Vec2 scatter{};
+    // One of these is drawn per cycle for all its particles (a firework of one colour);
+    // without any, each particle draws from the start colour range.
+    std::vector<Color> colors{};
 };
 
 enum class EmitShape {
@@ -58,9 +69,7 @@ struct ParticleSettings {
     FloatRange size{10, 10};
     FloatRange rotation{0, 0};
     FloatRange angularVelocity{0, 0};  // degrees a second
-    // The start colour, one of these (one for every particle of a burst cycle); white when
-    // there are none.
-    std::vector<Color> colors;
+    ColorRange color{};                // white
 
     Vec2 gravity{};
     float drag = 0;  // share of the velocity lost per second

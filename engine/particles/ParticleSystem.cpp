@@ -46,7 +46,7 @@ void ParticleSystem::Stop(bool clear) {
 void ParticleSystem::Emit(int count) {
     stepStart_ = clock_;
     for (int i = 0; i < count; ++i)
-        SpawnOne(position_, PickColor(), Duration::zero(), Duration::zero());
+        SpawnOne(position_, settings_.color.Pick(random_), Duration::zero(), Duration::zero());
 }
 
 void ParticleSystem::SetPosition(Vec2 position) {
@@ -123,9 +123,13 @@ void ParticleSystem::EmitBetween(Duration from, Duration to, Duration lateAtFrom
                 centre.x += random_.RangeFloat(-burst.scatter.x, burst.scatter.x);
                 centre.y += random_.RangeFloat(-burst.scatter.y, burst.scatter.y);
             }
-            const Color color = PickColor();
+            const bool oneColor = !burst.colors.empty();
+            const Color color =
+                oneColor
+                    ? burst.colors[random_.Below(static_cast<std::uint32_t>(burst.colors.size()))]
+                    : Color{};
             for (int i = 0; i < burst.count; ++i)
-                SpawnOne(centre, color, late, step);
+                SpawnOne(centre, oneColor ? color : settings_.color.Pick(random_), late, step);
         }
     }
     const Duration emittedBefore = emitTime_;
@@ -138,14 +142,8 @@ void ParticleSystem::EmitBetween(Duration from, Duration to, Duration lateAtFrom
         const Duration bornInEmission = FromSeconds(static_cast<double>(rateEmitted_ + 1) / rate);
         const Duration at = from + std::max(bornInEmission - emittedBefore, Duration::zero());
         const Duration late = lateAt(std::min(at, to));
-        SpawnOne(emitterAt(late), PickColor(), late, step);
+        SpawnOne(emitterAt(late), settings_.color.Pick(random_), late, step);
     }
-}
-
-Color ParticleSystem::PickColor() {
-    const auto& colors = settings_.colors;
-    if (colors.empty()) return Color{};
-    return colors[random_.Below(static_cast<std::uint32_t>(colors.size()))];
 }
 
 void ParticleSystem::SpawnOne(Vec2 origin, Color color, Duration late, Duration step) {

@@ -89,7 +89,6 @@ class ParticleSystem final : public IUpdatable {
     // particle born at a moment of the step is placed where the emitter was then and has
     // lived the rest of the step already.
     void EmitBetween(Duration from, Duration to, Duration lateAtFrom, Duration step);
-    Color PickColor();
     void SpawnOne(Vec2 origin, Color color, Duration late, Duration step);
     void Move(Particle& p, float seconds) const;
 

@@ -135,7 +135,7 @@ TEST(ParticleSystem, GravityBendsTheFlight) {
 TEST(ParticleSystem, SizeAndColourFollowTheirCurvesOverLife) {
     ParticleSettings s = Steady(0, 1, 2);
     s.size = {20, 20};
-    s.colors = {Color{1, 0.5f, 0.5f, 1}};
+    s.color = {Color{1, 0.5f, 0.5f, 1}, Color{1, 0.5f, 0.5f, 1}};
     s.sizeOverLife = {{0, 1}, {1, 0}};
     s.colorOverLife = {{0, Color{1, 1, 1, 1}}, {1, Color{1, 1, 1, 0}}};
     s.sprite = "Spark";
@@ -150,6 +150,23 @@ TEST(ParticleSystem, SizeAndColourFollowTheirCurvesOverLife) {
     EXPECT_FLOAT_EQ(drawn[0].color.g, 0.5f);
     EXPECT_FLOAT_EQ(drawn[0].color.a, 0.5f);
     EXPECT_EQ(drawn[0].sprite, "Spark");
+}
+
+TEST(ParticleSystem, StartColoursLieWithinTheirRange) {
+    ParticleSettings s = Steady(0, 1);
+    s.color = {Color{1, 0, 0.5f, 1}, Color{1, 1, 0.5f, 0.5f}};
+    ParticleSystem system(s);
+    system.Emit(100);
+    std::set<float> greens;
+    for (const auto& p : system.Particles()) {
+        EXPECT_EQ(p.color.r, 1);
+        EXPECT_EQ(p.color.b, 0.5f);
+        EXPECT_GE(p.color.g, 0);
+        EXPECT_LE(p.color.g, 1);
+        EXPECT_FLOAT_EQ(p.color.a, 1 - p.color.g / 2);  // one draw mixes all channels
+        greens.insert(p.color.g);
+    }
+    EXPECT_GT(greens.size(), 90u);
 }
 
 TEST(ParticleSystem, ARandomSpinTurnsEveryNewParticleAtOneOfTheRates) {

@@ -212,11 +212,13 @@ void Animator::Enter(int state) {
 }
 
 void Animator::AdvanceTo(Duration now) {
+    // A parameter set while the animator was disabled dates from before it went on again.
+    if (now < lastTime_) now = lastTime_;
     const Duration delta = now - lastTime_;
     lastTime_ = now;
     advancing_ = true;
     const std::weak_ptr<bool> alive = alive_;
-    Advance(std::max(delta, Duration::zero()));
+    Advance(delta);
     if (!alive.expired()) advancing_ = false;
 }
 

@@ -292,6 +292,15 @@ TEST_F(AnimatorTiming, ADisabledAnimatorKeepsItsStateAndItsTimeStandsStill) {
     Step(0.1);
     EXPECT_EQ(animator.CurrentState(), "Open");
     EXPECT_NEAR(animator.StateSeconds(), 0.2, 1e-9);
+
+    // A trigger set while disabled counts from when the animator went on again.
+    animator.SetEnabled(false);
+    animator.SetTrigger("close");
+    Step(5);
+    animator.SetEnabled(true);
+    Step(0.1);
+    EXPECT_EQ(animator.CurrentState(), "Close");
+    EXPECT_NEAR(animator.StateSeconds(), 0.1, 1e-9);
 }
 
 TEST_F(AnimatorTiming, AHandlerThatPlaysAnotherStateStopsTheOldOne) {

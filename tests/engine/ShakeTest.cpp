@@ -41,6 +41,16 @@ ShakeSettings Light() {
     return s;
 }
 
+// The board's strong shake.
+ShakeSettings Strong() {
+    ShakeSettings s;
+    s.duration = 0.5;
+    s.strength = {10, 10, 0};
+    s.vibrato = 20;
+    s.randomness = 15;
+    return s;
+}
+
 }  // namespace
 
 TEST(Shake, TheSameSeedShakesTheSameWay) {
@@ -70,13 +80,8 @@ TEST(Shake, FadingOutEndsExactlyWhereItBegan) {
 
 TEST(Shake, SwingsShrinkToNothingWhenFadingOut) {
     TweenLoop frames;
-    ShakeSettings strong;
-    strong.duration = 0.5;
-    strong.strength = {10, 10, 0};
-    strong.vibrato = 20;
-    strong.randomness = 15;
     Vec3 at{};
-    auto shake = frames.tweens.Shake([&] { return at; }, [&](Vec3 v) { at = v; }, strong);
+    auto shake = frames.tweens.Shake([&] { return at; }, [&](Vec3 v) { at = v; }, Strong());
     const auto& swings = static_cast<const engine::tween::ShakeTween&>(*shake.Get()).Swings();
     ASSERT_EQ(swings.size(), 11u);  // 10 swings a half second, back at the origin at both ends
     EXPECT_EQ(swings.front(), Vec3{});

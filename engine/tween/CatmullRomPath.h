@@ -19,7 +19,6 @@ class CatmullRomPath {
     // 0 and the last at 1.
     Vec3 PointAt(double fraction) const;
     float Length() const { return lengths_.back(); }
-    const std::vector<Vec3>& Waypoints() const { return points_; }
 
   private:
     Vec3 OnCurve(double u) const;

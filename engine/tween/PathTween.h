@@ -18,8 +18,6 @@ class PathTween final : public Tween {
     // Throws std::invalid_argument without a setter or waypoints.
     PathTween(Setter setter, CatmullRomPath path, Duration duration);
 
-    const CatmullRomPath& Path() const { return path_; }
-
     void ReleaseCaptures() override;
 
   protected:

@@ -40,7 +40,6 @@ class ShakeTween final : public Tween {
 
     // The turning points as offsets from the origin, first and last zero.
     const std::vector<Vec3>& Swings() const { return swings_; }
-    Vec3 Origin() const { return origin_; }
 
     void ReleaseCaptures() override;
 

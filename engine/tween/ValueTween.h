@@ -48,10 +48,6 @@ class ValueTween final : public Tween {
         shortestTurn_ = shortest;
     }
 
-    // Known once the tween has begun.
-    T StartValue() const { return from_; }
-    T EndValue() const { return to_; }
-
     void ReleaseCaptures() override {
         Tween::ReleaseCaptures();
         getter_ = nullptr;

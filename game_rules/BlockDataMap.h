@@ -97,15 +97,17 @@ class BlockDataMap {
     // Every filled shape cell lands on the board and on a free cell. The anchor is non-negative.
     bool CanPut(const BoolGrid& shape, int x, int y) const {
         if ((x | y) < 0) ThrowInvalidPos(x, y);
-        // The common case, board and shape words of one stride, stays inline.
-        const int stride = _blockSetMap.MaskStride();
-        if (stride != 0 && stride == shape.MaskStride()) {
-            return BoardMask::FitsAtSameStride(_blockSetMap.Mask(), _blockSetMap.Layout(),
-                                               shape.Mask(), shape.FilledExtent(), x, y);
-        }
-        if (MaskPathWith(shape)) {
+        if (_blockSetMap.HasMask() && shape.HasMask()) {
+            // Reads only: an out-of-date extent is worked out here rather than stored.
+            const auto extent = shape.ExtentCurrent()
+                                    ? shape.CachedExtent()
+                                    : BoardMask::FilledExtent(shape.Mask(), shape.Layout());
+            if (shape.MaskStride() == _blockSetMap.MaskStride()) {
+                return BoardMask::FitsAtSameStride(_blockSetMap.Mask(), _blockSetMap.Layout(),
+                                                   shape.Mask(), extent, x, y);
+            }
             return BoardMask::FitsAt(_blockSetMap.Mask(), _blockSetMap.Layout(), shape.Mask(),
-                                     shape.Layout(), shape.FilledExtent(), x, y);
+                                     shape.Layout(), extent, x, y);
         }
         return CanPutInGrid(shape, x, y);
     }
@@ -181,11 +183,7 @@ class BlockDataMap {
     void Init(int width, int height);
     void Init(const BoolGrid& grid);
     bool ValidPos(Vector2Int cell) const;
-    // Pure: a scan of anchors that calls it can keep the board in registers.
-    [[gnu::pure]] bool CanPutInGrid(const BoolGrid& shape, int x, int y) const;
-    bool MaskPathWith(const BoolGrid& shape) const {
-        return _blockSetMap.HasMask() && shape.HasMask();
-    }
+    bool CanPutInGrid(const BoolGrid& shape, int x, int y) const;
 
     BoolGrid _blockSetMap;
     int _totalCount = 0;

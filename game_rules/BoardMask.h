@@ -144,8 +144,7 @@ inline Extent FilledExtent(std::uint64_t cells, const MaskLayout& layout) {
 
 // The shape's word re-laid with another stride, columns 0..maxX copied. The caller has checked
 // that every filled cell lands on the target board.
-[[gnu::pure]] std::uint64_t Restride(std::uint64_t shape, const MaskLayout& from, int toStride,
-                                     int maxX);
+std::uint64_t Restride(std::uint64_t shape, const MaskLayout& from, int toStride, int maxX);
 
 // Fit at an anchor: every filled shape cell on the board and free. The anchor is non-negative;
 // shapeExtent is FilledExtent of the shape.

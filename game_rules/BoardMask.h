@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
 namespace Velmora::scripts::GameLogic {
 
@@ -64,10 +63,7 @@ constexpr int CountBits(std::uint64_t v) {
     return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
 }
 
-// Row y, column x, as cells of the board.
-inline std::uint64_t RowMask(const MaskLayout& layout, int y) {
-    return layout.row0 << y;
-}
+// Column x as cells of the board.
 inline std::uint64_t ColumnMask(const MaskLayout& layout, int x) {
     return layout.column0 << (x * layout.stride);
 }

@@ -281,7 +281,30 @@ void BlockDataMap::ClearColumnSet(int x) {
     }
 }
 
-bool BlockDataMap::CanPutInGrid(const BoolGrid& shape, int x, int y) const {
+bool BlockDataMap::CanPutOtherwise(const BoolGrid& shape, int x, int y) const {
+    if (_blockSetMap.HasMask() && shape.HasMask()) {
+        // The extent is worked out, not stored: this road writes nothing.
+        const auto extent = shape.ExtentCurrent()
+                                ? shape.CachedExtent()
+                                : BoardMask::FilledExtent(shape.Mask(), shape.Layout());
+        return BoardMask::FitsAt(_blockSetMap.Mask(), _blockSetMap.Layout(), shape.Mask(),
+                                 shape.Layout(), extent, x, y);
+    }
+    if (_blockSetMap.HasMask() || shape.HasMask()) {
+        // One side keeps a word: read cells through At, which takes the word and never has to
+        // bring the byte form up to date.
+        for (int i = 0; i < shape.Width(); ++i) {
+            for (int j = 0; j < shape.Height(); ++j) {
+                if (!shape.At(i, j)) continue;
+                const long long bx = static_cast<long long>(x) + i;
+                const long long by = static_cast<long long>(y) + j;
+                if (bx >= _width || by >= _height) return false;
+                if (_blockSetMap.At(static_cast<int>(bx), static_cast<int>(by))) return false;
+            }
+        }
+        return true;
+    }
+    // The plain grid path: both grids byte per cell, walked column by column.
     for (int i = 0; i < shape.Width(); ++i) {
         const auto shapeColumn = shape.Column(i);
         const long long bx = static_cast<long long>(x) + i;

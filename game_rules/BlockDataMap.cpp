@@ -41,6 +41,11 @@ class LineIndexes {
         ++size_;
     }
     std::size_t size() const { return size_; }
+    bool Contains(int line) const {
+        bool found = false;
+        ForEach([&found, line](int l) { found = found || l == line; });
+        return found;
+    }
     template <typename F>
     void ForEach(F&& f) const {
         for (std::size_t i = 0; i < size_ && i < fixed_.size(); ++i)
@@ -69,13 +74,12 @@ void FindMapFullColumns(const BoolGrid& grid, LineIndexes& columns) {
 
 // Distinct rows (or columns) of the cells in the order they first appear; cells off the grid
 // name no line.
-std::vector<int> GetPointsIndexes(const BoolGrid& grid, std::span<const Vector2Int> cells,
-                                  bool rows) {
-    std::vector<int> lines;
+LineIndexes GetPointsIndexes(const BoolGrid& grid, std::span<const Vector2Int> cells, bool rows) {
+    LineIndexes lines;
     for (const auto& cell : cells) {
         if (!grid.Contains(cell.x, cell.y)) continue;
         const int line = rows ? cell.y : cell.x;
-        if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+        if (!lines.Contains(line)) lines.push_back(line);
     }
     return lines;
 }
@@ -380,12 +384,12 @@ void BlockDataMap::MockSetFindFullRowsAndColumns(std::span<const Vector2Int> cel
         }
         const std::uint64_t fullRows = BoardMask::FullRowBits(preview, layout);
         const std::uint64_t fullColumns = BoardMask::FullColumnBits(preview, layout);
-        for (int y : rows) {
+        rows.ForEach([&](int y) {
             if ((fullRows >> y) & 1) fullRowIndexes.push_back(y);
-        }
-        for (int x : columns) {
+        });
+        columns.ForEach([&](int x) {
             if ((fullColumns >> x) & 1) fullColumnIndexes.push_back(x);
-        }
+        });
         return;
     }
     _mockCheckCacheBlockSetMap.CopyCellsFrom(_blockSetMap);
@@ -394,14 +398,14 @@ void BlockDataMap::MockSetFindFullRowsAndColumns(std::span<const Vector2Int> cel
             _mockCheckCacheBlockSetMap.Set(cell.x, cell.y, true);
         }
     }
-    for (int y : rows) {
+    rows.ForEach([&](int y) {
         if (CheckMapRowFull(_mockCheckCacheBlockSetMap, y, _width)) fullRowIndexes.push_back(y);
-    }
-    for (int x : columns) {
+    });
+    columns.ForEach([&](int x) {
         if (CheckMapColumnFull(_mockCheckCacheBlockSetMap, x, _height)) {
             fullColumnIndexes.push_back(x);
         }
-    }
+    });
 }
 
 int BlockDataMap::CountFullLine() const {

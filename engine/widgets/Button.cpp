@@ -36,7 +36,7 @@ void Button::OnPointerDown(PointerEventData& event) {
     // A press that starts while the last one is still growing back keeps the true rest.
     if (!squeeze_.Running()) restScale_ = Transform().LocalScale();
     pressed_ = true;
-    squeeze_.Start(pressScale_, kPressSeconds);
+    Squeeze(pressScale_);
     if (clickSound_) {
         if (auto error = CatchError(clickSound_))
             Log::Error("Click sound on \"{0}\" failed: {1}", GetGameObject().Name(), *error);
@@ -48,7 +48,7 @@ void Button::OnPointerUp(PointerEventData&) {
     if (!pressed_) return;
     pressed_ = false;
     clickArmed_ = true;
-    squeeze_.Start(1, kPressSeconds);
+    Squeeze(1);
     up_->Invoke("Button up");
 }
 
@@ -59,12 +59,6 @@ void Button::OnPointerClick(PointerEventData& event) {
     clicked_->Invoke("Button click");
 }
 
-void Button::Update(const Time& time) {
-    if (!squeeze_.Running()) return;
-    squeeze_.Advance(time.UnscaledDeltaTime());
-    ApplyScale();
-}
-
 void Button::OnDisable() {
     Release();
 }
@@ -73,13 +67,18 @@ void Button::Release() {
     clickArmed_ = false;
     if (!pressed_ && !squeeze_.Running()) return;
     pressed_ = false;
-    squeeze_.Snap(1);
-    ApplyScale();
+    squeeze_.Stop();
+    ApplyScale(1);
 }
 
-void Button::ApplyScale() {
-    const float k = squeeze_.Value();
-    Transform().SetLocalScale({restScale_.x * k, restScale_.y * k, restScale_.z});
+void Button::Squeeze(float to) {
+    squeeze_.Start([this] { return factor_; }, [this](float k) { ApplyScale(k); }, to,
+                   kPressSeconds);
+}
+
+void Button::ApplyScale(float factor) {
+    factor_ = factor;
+    Transform().SetLocalScale({restScale_.x * factor, restScale_.y * factor, restScale_.z});
 }
 
 }  // namespace engine

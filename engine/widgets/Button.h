@@ -7,7 +7,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
-#include "engine/widgets/Transition.h"
+#include "engine/widgets/WidgetMotion.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ namespace engine {
 // the press and the release to happen while it accepts input.
 //
 // While pressed the button shrinks to PressScale (0.9) of its resting scale in 0.125 s and
-// grows back in the same time on release, eased out, on unscaled time; the resting scale is
+// grows back in the same time on release (a tween, see WidgetMotion); the resting scale is
 // the one it had when the press began. Disabling it mid-press puts it back at once.
 class Button final : public Component,
                      public IPointerDownHandler,
@@ -54,19 +54,20 @@ class Button final : public Component,
     void OnPointerClick(PointerEventData& event) override;
 
   protected:
-    void Update(const Time& time) override;
     void OnDisable() override;
 
   private:
     void Release();
-    void ApplyScale();
+    void Squeeze(float to);
+    void ApplyScale(float factor);
 
     bool interactable_ = true;
     bool pressed_ = false;
     bool clickArmed_ = false;  // released after a press it accepted; the click may follow
     float pressScale_ = kDefaultPressScale;
     Vector3 restScale_ = Vector3::One();
-    Transition<float> squeeze_{1};  // the factor on the resting scale
+    float factor_ = 1;  // the squeeze on the resting scale
+    WidgetMotion<float> squeeze_;
     std::function<void()> clickSound_;
     std::shared_ptr<CallbackList<>> clicked_ = CallbackList<>::Create();
     std::shared_ptr<CallbackList<>> down_ = CallbackList<>::Create();

@@ -12,7 +12,7 @@ namespace engine {
 void PagedScrollRect::SetContent(RectTransform* content) {
     content_ = content ? WeakRef<RectTransform>(*content) : WeakRef<RectTransform>();
     dragging_ = false;
-    move_.Snap(content ? content->AnchoredPosition().x : 0);
+    move_.Stop();
 }
 
 void PagedScrollRect::SetPageCount(int count) {
@@ -23,15 +23,14 @@ void PagedScrollRect::SetPageCount(int count) {
 void PagedScrollRect::SetPage(int page, bool animate) {
     page_ = std::clamp(page, 0, pageCount_ - 1);
     dragging_ = false;
-    RectTransform* content = content_.Get();
-    if (!content) return;
-    move_.Snap(content->AnchoredPosition().x);
-    // Without updates (inactive) a move would never arrive.
-    if (animate && IsActiveAndEnabled() && pageMoveSeconds_ > 0) {
-        move_.Start(PageX(page_), pageMoveSeconds_);
+    if (!content_) return;
+    // An inactive view would leave its strip halfway (it finishes moves when disabled).
+    if (animate && IsActiveAndEnabled()) {
+        move_.Start([this] { return StripX(); }, [this](float x) { MoveStripTo(x); }, PageX(page_),
+                    pageMoveSeconds_, [this] { Settle(); });
         return;
     }
-    move_.Snap(PageX(page_));
+    move_.Stop();
     MoveStripTo(PageX(page_));
     Settle();
 }
@@ -54,7 +53,7 @@ void PagedScrollRect::OnBeginDrag(PointerEventData& event) {
     RectTransform* content = content_.Get();
     if (event.button != PointerButton::Left || !content) return;
     if (!drag_.Begin(*content, event.position)) return;
-    move_.Snap(content->AnchoredPosition().x);  // a finger catches a moving strip
+    move_.Stop();  // a finger catches a moving strip
     dragging_ = true;
     swipeStartX_ = event.pressCanvasPosition.x;
     swipeSeconds_ = 0;
@@ -95,20 +94,15 @@ void PagedScrollRect::EndSwipe(PointerEventData& event) {
     swipeEnd_->Invoke("Swipe end", event);
 }
 
-void PagedScrollRect::Update(const Time& time) {
-    if (!move_.Running()) return;
-    MoveStripTo(move_.Advance(time.UnscaledDeltaTime()));
-    if (!move_.Running()) Settle();
-}
-
 void PagedScrollRect::OnDisable() {
     dragging_ = false;
     // A strip left halfway would show two half pages when the view comes back.
-    if (move_.Running()) {
-        move_.Snap(move_.Target());
-        MoveStripTo(move_.Value());
-        Settle();
-    }
+    if (move_.Running()) move_.Finish();
+}
+
+float PagedScrollRect::StripX() const {
+    const RectTransform* content = content_.Get();
+    return content ? content->AnchoredPosition().x : 0;
 }
 
 void PagedScrollRect::MoveStripTo(float x) {

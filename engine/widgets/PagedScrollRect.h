@@ -10,7 +10,7 @@
 #include "engine/scene/WeakRef.h"
 #include "engine/widgets/ContentDrag.h"
 #include "engine/widgets/PageSwipe.h"
-#include "engine/widgets/Transition.h"
+#include "engine/widgets/WidgetMotion.h"
 
 namespace engine {
 
@@ -78,12 +78,12 @@ class PagedScrollRect final : public Component,
     void OnEndDrag(PointerEventData& event) override;
 
   protected:
-    void Update(const Time& time) override;
     void OnDisable() override;
 
   private:
     float PageX(int page) const { return -static_cast<float>(page) * pageWidth_; }
     void EndSwipe(PointerEventData& event);
+    float StripX() const;
     void MoveStripTo(float x);
     void Settle();
 
@@ -100,7 +100,7 @@ class PagedScrollRect final : public Component,
     float swipeStartX_ = 0;  // canvas pixels
     double swipeSeconds_ = 0;
     std::int64_t lastCountedFrame_ = -1;
-    Transition<float> move_;
+    WidgetMotion<float> move_;
     std::shared_ptr<CallbackList<PointerEventData&>> swipeBegin_ =
         CallbackList<PointerEventData&>::Create();
     std::shared_ptr<CallbackList<PointerEventData&>> swipeEnd_ =

@@ -22,8 +22,7 @@ void Toggle::SetKnob(RectTransform& knob, Vector2 offPosition, Vector2 onPositio
     knobRect_ = knob;
     offPosition_ = offPosition;
     onPosition_ = onPosition;
-    knob_.Snap(KnobTarget());
-    PlaceKnob();
+    ShowState(false);
 }
 
 void Toggle::SetOnGraphic(GameObject* object) {
@@ -45,12 +44,6 @@ void Toggle::OnPointerClick(PointerEventData& event) {
     Set(!isOn_, true);
 }
 
-void Toggle::Update(const Time& time) {
-    if (!knob_.Running()) return;
-    knob_.Advance(time.UnscaledDeltaTime());
-    PlaceKnob();
-}
-
 void Toggle::Set(bool on, bool notify) {
     if (on == isOn_) return;
     isOn_ = on;
@@ -62,15 +55,24 @@ void Toggle::Set(bool on, bool notify) {
 void Toggle::ShowState(bool slide) {
     if (GameObject* on = onGraphic_.Get()) on->SetActive(isOn_);
     if (GameObject* off = offGraphic_.Get()) off->SetActive(!isOn_);
-    if (slide)
-        knob_.Start(KnobTarget(), kKnobSlideSeconds);
-    else
-        knob_.Snap(KnobTarget());
-    PlaceKnob();
+    const tween::Vec2 target{KnobTarget().x, KnobTarget().y};
+    if (slide) {
+        knob_.Start([this] { return KnobAt(); }, [this](tween::Vec2 at) { PlaceKnob(at); }, target,
+                    kKnobSlideSeconds);
+    } else {
+        knob_.Stop();
+        PlaceKnob(target);
+    }
 }
 
-void Toggle::PlaceKnob() {
-    if (RectTransform* knob = knobRect_.Get()) knob->SetAnchoredPosition(knob_.Value());
+tween::Vec2 Toggle::KnobAt() const {
+    const RectTransform* knob = knobRect_.Get();
+    const Vector2 at = knob ? knob->AnchoredPosition() : KnobTarget();
+    return {at.x, at.y};
+}
+
+void Toggle::PlaceKnob(tween::Vec2 at) {
+    if (RectTransform* knob = knobRect_.Get()) knob->SetAnchoredPosition({at.x, at.y});
 }
 
 }  // namespace engine

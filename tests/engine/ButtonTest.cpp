@@ -189,3 +189,28 @@ TEST(Button, AClickHandlerMayDestroyItsOwnButton) {
     EXPECT_EQ(f.scene.PendingDestroyCount(), 0u);
     EXPECT_EQ(f.log, (Log{"sound", "down", "up", "click"}));
 }
+
+TEST(Button, ADestroyedButtonTakesItsSqueezeWithIt) {
+    ButtonFixture f;
+    f.Down(ButtonFixture::kOn);
+    f.Frame(0.05);
+    ASSERT_EQ(f.tweens.Count(), 1u);
+    f.scene.Destroy(f.object);
+    f.Frame(0.01);  // the object's memory goes; the squeeze had 0.065 s to go
+    EXPECT_EQ(f.tweens.Count(), 0u);
+}
+
+TEST(Button, WithoutATweenManagerThePressShowsAtOnce) {
+    test_support::SceneFixture f;
+    engine::EventSystem events{f.scene};
+    GameObject& object = f.Box(f.canvasObject, "Button", {300, 120});
+    object.AddComponent<engine::Image>();
+    auto& button = object.AddComponent<Button>();
+    int clicks = 0;
+    auto handle = button.OnClick([&] { ++clicks; });
+    events.Dispatch(engine::InputEvent::Down(WidgetFixture::kCentre));
+    EXPECT_FLOAT_EQ(object.Transform().LocalScale().x, 0.9f);
+    events.Dispatch(engine::InputEvent::Up(WidgetFixture::kCentre));
+    EXPECT_FLOAT_EQ(object.Transform().LocalScale().x, 1);
+    EXPECT_EQ(clicks, 1);
+}

@@ -4,18 +4,21 @@
 
 #include "engine/core/DurationConversion.h"
 #include "engine/input/EventSystem.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "support/SceneFixture.h"
 
 namespace widget_test {
 
 // A scene for widgets on a screen of the reference size (one screen pixel is one canvas
-// unit, so positions read the same in both), with the event system and pointer helpers.
+// unit, so positions read the same in both), with the event system, the tween manager the
+// widgets animate on, and pointer helpers.
 // Canvas points are from the canvas's bottom-left corner; its centre is (540, 960).
 struct WidgetFixture : test_support::SceneFixture {
     explicit WidgetFixture(engine::Vector2 screen = {1080, 1920}) : SceneFixture(screen) {}
 
     engine::EventSystem events{scene};
+    engine::tween::TweenManager tweens{frames.loop};
     static constexpr engine::Vector2 kCentre{540, 960};
 
     // A child with a raycast-target image: what a widget needs to be hit.

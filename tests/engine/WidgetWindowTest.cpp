@@ -15,6 +15,7 @@
 #include "engine/platform/Stage.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasScaler.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
@@ -153,6 +154,7 @@ struct WidgetWindow {
     }
 
     test_support::ManualFrameLoop frames;
+    engine::tween::TweenManager tweens{frames.loop};
     engine::SdlDisplay display;
     engine::Stage stage;
     std::vector<engine::Button::Handle> handles;

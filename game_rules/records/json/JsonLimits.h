@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Velmora::scripts::GameLogic::JsonLimits {
+
+// Largest board or shape side a stored document may give. The game's boards are 8 x 8 and
+// levels a little larger at most; anything past this is a damaged or hostile file, refused
+// before any grid is allocated for it.
+inline constexpr int MaxBoardSide = 64;
+
+// Deepest nesting of arrays and objects accepted in a document. The deepest real member (a
+// treasure id in a group's shape inside a snapshot) sits at depth 7; the slack leaves room for
+// members of later versions. The JSON parser itself has no limit.
+inline constexpr int MaxDepth = 32;
+
+}  // namespace Velmora::scripts::GameLogic::JsonLimits

@@ -267,7 +267,8 @@ class BlockGameBase : public IBlockGame, public IBlockDragHandler, public IGameS
     void ClearDragPreviews();
     void ReleaseRecycledPieces();
     void EndSelection();
-    bool IsPlacementAllowed(IBlockGroup& blockGroup);
+    // Playing, with no placement waiting for its settlement.
+    bool IsPlacementOpen() const;
 
     GameContext _context;
     IGameBoard* _board = nullptr;

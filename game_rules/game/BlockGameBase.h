@@ -250,6 +250,7 @@ class BlockGameBase : public IBlockGame, public IBlockDragHandler, public IGameS
     // The board model; std::logic_error when there is none.
     BlockDataMapExtra& Map() const;
 
+    // Queues the record on the bus; the sender is the game as a `const BlockGameBase*`.
     void FireEvent(std::unique_ptr<GameFramework::EventArgs> args);
     void PlaySound(SoundType soundType);
 
@@ -266,7 +267,6 @@ class BlockGameBase : public IBlockGame, public IBlockDragHandler, public IGameS
     void InstallBlockGroups(BlockGroupDataList blockGroups);
     void ClearDragPreviews();
     void ReleaseRecycledPieces();
-    void EndSelection();
     // Playing, with no placement waiting for its settlement.
     bool IsPlacementOpen() const;
 

@@ -23,6 +23,12 @@ GameStateClassicSerializableData ClassicResume(const BlockDataMapExtra& board,
     return data;
 }
 
+// Horizontal pairs fit nowhere on it.
+BlockDataMapExtra Striped() {
+    return Board8({"#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.",
+                   "#.#.#.#.", "#.#.#.#."});
+}
+
 BlockGroupDataList Singles() {
     return {Group({"#"}), Group({"#"}), Group({"#"})};
 }
@@ -218,41 +224,51 @@ TEST_F(ClassicRules, ABoardThatKeepsCellsIsNotCelebratedWhateverTheScore) {
 
 // --- best score flags and the play counter
 
-TEST_F(ClassicRules, ANewGameTakesTheStoredCounterAndTheBestScoreTheScreenSet) {
-    rig.base.account.playClassicGameCount = 4;
-    game().SetBestScoreAtStart(50);
-    rig.Start();
+struct FlagsCase {
+    const char* name;
+    std::optional<ClassicGameSnapshotData> snapshot;
+    int score, playTimes, bestScoreAtStart;
+    bool hasRecordBreak;
+};
 
-    EXPECT_EQ(game().Score(), 0);
-    EXPECT_EQ(game().PlayTimes(), 4);
-    EXPECT_EQ(game().BestScoreAtStart(), 50);
-    EXPECT_EQ(game().GetHighestScoreRecord(), 50);
-    EXPECT_FALSE(game().HasRecordBreak());
-    EXPECT_EQ(screen().updateScores, std::vector<int>{0});
+ClassicGameSnapshotData SavedFlags() {
+    ClassicGameSnapshotData snapshot;
+    snapshot.BoardMap = std::make_shared<BlockDataMapExtra>(Board8({}));
+    snapshot.BlockGroupDatas = Singles();
+    snapshot.CurrentScore = 42;
+    snapshot.BestScoreAtStart = 30;
+    snapshot.HasRecordBreak = true;
+    snapshot.PlayTimes = 9;
+    return snapshot;
 }
 
-TEST_F(ClassicRules, AResumedGameKeepsItsOwnFlagsAndCounterOverTheStoredOnes) {
+class ClassicFlags : public ClassicRules, public ::testing::WithParamInterface<FlagsCase> {};
+
+// The store holds the counter 12 and the screen shows the best score 80.
+TEST_P(ClassicFlags, ComeFromTheStoreForANewGameAndFromTheSaveForAResumedOne) {
+    const FlagsCase& c = GetParam();
     rig.base.account.playClassicGameCount = 12;
     game().SetBestScoreAtStart(80);
-    GameStateClassicSerializableData data = ClassicResume(Board8({}), Singles(), 42);
-    data.Snapshot->BestScoreAtStart = 30;
-    data.Snapshot->HasRecordBreak = true;
-    data.Snapshot->PlayTimes = 9;
+    GameStateClassicSerializableData data;
+    data.Snapshot = c.snapshot;
     rig.Start(data);
 
-    EXPECT_EQ(game().Score(), 42);
-    EXPECT_EQ(game().PlayTimes(), 9);
-    EXPECT_EQ(game().BestScoreAtStart(), 30);
-    EXPECT_TRUE(game().HasRecordBreak());
-    EXPECT_EQ(screen().updateScores, std::vector<int>{42});
+    EXPECT_EQ(game().Score(), c.score);
+    EXPECT_EQ(game().PlayTimes(), c.playTimes);
+    EXPECT_EQ(game().BestScoreAtStart(), c.bestScoreAtStart);
+    EXPECT_EQ(game().GetHighestScoreRecord(), c.bestScoreAtStart);
+    EXPECT_EQ(game().HasRecordBreak(), c.hasRecordBreak);
+    EXPECT_EQ(screen().updateScores, std::vector<int>{c.score});
 }
 
+INSTANTIATE_TEST_SUITE_P(Games, ClassicFlags,
+                         ::testing::Values(FlagsCase{"New", std::nullopt, 0, 12, 80, false},
+                                           FlagsCase{"Resumed", SavedFlags(), 42, 9, 30, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ClassicRules, ARecordBreakReachesTheSaveAndTheEndRecord) {
-    // Horizontal pairs fit nowhere on this board once the single is placed.
-    BlockDataMapExtra board = Board8({"#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.",
-                                      "#.#.#.#.", "#.#.#.#.", "#.#.#.#."});
     GameStateClassicSerializableData data =
-        ClassicResume(board, {Group({"#"}), Group({"##"}), {}}, 49);
+        ClassicResume(Striped(), {Group({"#"}), Group({"##"}), {}}, 49);
     data.Snapshot->BestScoreAtStart = 49;
     data.Snapshot->PlayTimes = 3;
     rig.Start(data);
@@ -271,11 +287,9 @@ TEST_F(ClassicRules, ARecordBreakReachesTheSaveAndTheEndRecord) {
 }
 
 TEST_F(ClassicRules, TheFirstGameOverCountsTheGameAndTheOneAfterARevivalDoesNot) {
-    BlockDataMapExtra board = Board8({"#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.",
-                                      "#.#.#.#.", "#.#.#.#.", "#.#.#.#."});
     rig.base.account.playClassicGameCount = 6;
     rig.base.script.revivalSets.push_back({Group({"#"}), Group({"##"}), {}});
-    GameStateClassicSerializableData data = ClassicResume(board, {Group({"##"}), {}, {}});
+    GameStateClassicSerializableData data = ClassicResume(Striped(), {Group({"##"}), {}, {}});
     data.Snapshot->PlayTimes = 6;
     rig.Start(data);
 
@@ -297,10 +311,7 @@ TEST_F(ClassicRules, TheFirstGameOverCountsTheGameAndTheOneAfterARevivalDoesNot)
 }
 
 TEST_F(ClassicRules, AResumedGameThatWasRevivedCountsNothingAtItsGameOver) {
-    GameStateClassicSerializableData data =
-        ClassicResume(Board8({"#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.",
-                              "#.#.#.#.", "#.#.#.#.", "#.#.#.#."}),
-                      {Group({"##"}), {}, {}});
+    GameStateClassicSerializableData data = ClassicResume(Striped(), {Group({"##"}), {}, {}});
     data.Snapshot->RevivalCount = 1;
     rig.Start(data);
 

@@ -29,13 +29,44 @@ bool CheckMapColumnFull(const BoolGrid& grid, int x, int height) {
     return true;
 }
 
-void FindMapFullRows(const BoolGrid& grid, std::vector<int>& rows) {
+// Line indexes found by a scan; no heap allocation for boards of up to 64 lines a side.
+class LineIndexes {
+  public:
+    void push_back(int line) {
+        if (size_ < fixed_.size()) {
+            fixed_[size_] = line;
+        } else {
+            more_.push_back(line);
+        }
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    bool Contains(int line) const {
+        bool found = false;
+        ForEach([&found, line](int l) { found = found || l == line; });
+        return found;
+    }
+    template <typename F>
+    void ForEach(F&& f) const {
+        for (std::size_t i = 0; i < size_ && i < fixed_.size(); ++i)
+            f(fixed_[i]);
+        for (int line : more_)
+            f(line);
+    }
+
+  private:
+    std::array<int, 64> fixed_;
+    std::vector<int> more_;
+    std::size_t size_ = 0;
+};
+
+void FindMapFullRows(const BoolGrid& grid, LineIndexes& rows) {
     for (int y = 0; y < grid.Height(); ++y) {
         if (CheckMapRowFull(grid, y, grid.Width())) rows.push_back(y);
     }
 }
 
-void FindMapFullColumns(const BoolGrid& grid, std::vector<int>& columns) {
+void FindMapFullColumns(const BoolGrid& grid, LineIndexes& columns) {
     for (int x = 0; x < grid.Width(); ++x) {
         if (CheckMapColumnFull(grid, x, grid.Height())) columns.push_back(x);
     }
@@ -43,15 +74,38 @@ void FindMapFullColumns(const BoolGrid& grid, std::vector<int>& columns) {
 
 // Distinct rows (or columns) of the cells in the order they first appear; cells off the grid
 // name no line.
-std::vector<int> GetPointsIndexes(const BoolGrid& grid, std::span<const Vector2Int> cells,
-                                  bool rows) {
-    std::vector<int> lines;
+LineIndexes GetPointsIndexes(const BoolGrid& grid, std::span<const Vector2Int> cells, bool rows) {
+    LineIndexes lines;
     for (const auto& cell : cells) {
         if (!grid.Contains(cell.x, cell.y)) continue;
         const int line = rows ? cell.y : cell.x;
-        if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+        if (!lines.Contains(line)) lines.push_back(line);
     }
     return lines;
+}
+
+int CountFullLineInGrid(const BoolGrid& grid) {
+    LineIndexes rows;
+    LineIndexes columns;
+    FindMapFullRows(grid, rows);
+    FindMapFullColumns(grid, columns);
+    return static_cast<int>(rows.size() + columns.size());
+}
+
+// Every full line is found before any is freed, so crossing rows and columns all clear.
+void ClearFullLineInGrid(BoolGrid& grid) {
+    LineIndexes rows;
+    LineIndexes columns;
+    FindMapFullRows(grid, rows);
+    FindMapFullColumns(grid, columns);
+    rows.ForEach([&grid](int y) {
+        for (int x = 0; x < grid.Width(); ++x)
+            grid.Set(x, y, false);
+    });
+    columns.ForEach([&grid](int x) {
+        for (int y = 0; y < grid.Height(); ++y)
+            grid.Set(x, y, false);
+    });
 }
 
 std::array<int, 2> FindPutPositionInGrid(const BoolGrid& grid, const BoolGrid& shape) {
@@ -137,10 +191,12 @@ bool BlockDataMap::ValidPos(Vector2Int cell) const {
 }
 
 void BlockDataMap::CheckPos(int x, int y) const {
-    if (!_blockSetMap.Contains(x, y)) {
-        throw std::out_of_range(
-            fmt::format("BlockDataMap - valid pos failed. pos:{0}", Vector2Int(x, y)));
-    }
+    if (!_blockSetMap.Contains(x, y)) ThrowInvalidPos(x, y);
+}
+
+void BlockDataMap::ThrowInvalidPos(int x, int y) {
+    throw std::out_of_range(
+        fmt::format("BlockDataMap - valid pos failed. pos:{0}", Vector2Int(x, y)));
 }
 
 void BlockDataMap::CheckSameSize(const BlockDataMap& other, const char* operation) const {
@@ -168,7 +224,7 @@ BlockColor BlockDataMap::GetPosColor(Vector2Int cell) const {
 }
 
 int BlockDataMap::FindNotEmptyCount(const BoolGrid& grid) {
-    if (grid.HasMask()) return std::popcount(grid.Mask());
+    if (grid.HasMask()) return BoardMask::CountBits(grid.Mask());
     int count = 0;
     for (int x = 0; x < grid.Width(); ++x) {
         for (const auto cell : grid.Column(x))
@@ -229,15 +285,30 @@ void BlockDataMap::ClearColumnSet(int x) {
     }
 }
 
-bool BlockDataMap::CanPut(const BoolGrid& shape, int x, int y) const {
-    if (x < 0 || y < 0) {
-        throw std::out_of_range(
-            fmt::format("BlockDataMap - valid pos failed. pos:{0}", Vector2Int(x, y)));
-    }
-    if (MaskPathWith(shape)) {
+bool BlockDataMap::CanPutOtherwise(const BoolGrid& shape, int x, int y) const {
+    if (_blockSetMap.HasMask() && shape.HasMask()) {
+        // The extent is worked out, not stored: this road writes nothing.
+        const auto extent = shape.ExtentCurrent()
+                                ? shape.CachedExtent()
+                                : BoardMask::FilledExtent(shape.Mask(), shape.Layout());
         return BoardMask::FitsAt(_blockSetMap.Mask(), _blockSetMap.Layout(), shape.Mask(),
-                                 shape.Layout(), x, y);
+                                 shape.Layout(), extent, x, y);
     }
+    if (_blockSetMap.HasMask() || shape.HasMask()) {
+        // One side keeps a word: read cells through At, which takes the word and never has to
+        // bring the byte form up to date.
+        for (int i = 0; i < shape.Width(); ++i) {
+            for (int j = 0; j < shape.Height(); ++j) {
+                if (!shape.At(i, j)) continue;
+                const long long bx = static_cast<long long>(x) + i;
+                const long long by = static_cast<long long>(y) + j;
+                if (bx >= _width || by >= _height) return false;
+                if (_blockSetMap.At(static_cast<int>(bx), static_cast<int>(by))) return false;
+            }
+        }
+        return true;
+    }
+    // The plain grid path: both grids byte per cell, walked column by column.
     for (int i = 0; i < shape.Width(); ++i) {
         const auto shapeColumn = shape.Column(i);
         const long long bx = static_cast<long long>(x) + i;
@@ -313,12 +384,12 @@ void BlockDataMap::MockSetFindFullRowsAndColumns(std::span<const Vector2Int> cel
         }
         const std::uint64_t fullRows = BoardMask::FullRowBits(preview, layout);
         const std::uint64_t fullColumns = BoardMask::FullColumnBits(preview, layout);
-        for (int y : rows) {
+        rows.ForEach([&](int y) {
             if ((fullRows >> y) & 1) fullRowIndexes.push_back(y);
-        }
-        for (int x : columns) {
+        });
+        columns.ForEach([&](int x) {
             if ((fullColumns >> x) & 1) fullColumnIndexes.push_back(x);
-        }
+        });
         return;
     }
     _mockCheckCacheBlockSetMap.CopyCellsFrom(_blockSetMap);
@@ -327,27 +398,23 @@ void BlockDataMap::MockSetFindFullRowsAndColumns(std::span<const Vector2Int> cel
             _mockCheckCacheBlockSetMap.Set(cell.x, cell.y, true);
         }
     }
-    for (int y : rows) {
+    rows.ForEach([&](int y) {
         if (CheckMapRowFull(_mockCheckCacheBlockSetMap, y, _width)) fullRowIndexes.push_back(y);
-    }
-    for (int x : columns) {
+    });
+    columns.ForEach([&](int x) {
         if (CheckMapColumnFull(_mockCheckCacheBlockSetMap, x, _height)) {
             fullColumnIndexes.push_back(x);
         }
-    }
+    });
 }
 
 int BlockDataMap::CountFullLine() const {
     if (_blockSetMap.HasMask()) {
         const auto& layout = _blockSetMap.Layout();
-        return std::popcount(BoardMask::FullRowBits(_blockSetMap.Mask(), layout)) +
-               std::popcount(BoardMask::FullColumnBits(_blockSetMap.Mask(), layout));
+        return BoardMask::CountBits(BoardMask::FullRowBits(_blockSetMap.Mask(), layout)) +
+               BoardMask::CountBits(BoardMask::FullColumnBits(_blockSetMap.Mask(), layout));
     }
-    std::vector<int> rows;
-    std::vector<int> columns;
-    FindMapFullRows(_blockSetMap, rows);
-    FindMapFullColumns(_blockSetMap, columns);
-    return static_cast<int>(rows.size() + columns.size());
+    return CountFullLineInGrid(_blockSetMap);
 }
 
 void BlockDataMap::ClearFullLine() {
@@ -356,23 +423,12 @@ void BlockDataMap::ClearFullLine() {
         const std::uint64_t board = _blockSetMap.Mask();
         const std::uint64_t rows = BoardMask::FullRowBits(board, layout);
         const std::uint64_t columns = BoardMask::FullColumnBits(board, layout);
-        if ((rows | columns) != 0) {
-            _blockSetMap.AssignMask(board & ~BoardMask::LinesMask(rows, columns, layout));
-        }
+        // No test for "nothing to clear": whether a board has a full line is the one thing a
+        // look-ahead cannot predict, and writing the unchanged word back costs less.
+        _blockSetMap.AssignValidMask(board & ~BoardMask::LinesMask(rows, columns, layout));
         return;
     }
-    std::vector<int> rows;
-    std::vector<int> columns;
-    FindMapFullRows(_blockSetMap, rows);
-    FindMapFullColumns(_blockSetMap, columns);
-    for (int y : rows) {
-        for (int x = 0; x < _width; ++x)
-            _blockSetMap.Set(x, y, false);
-    }
-    for (int x : columns) {
-        for (int y = 0; y < _height; ++y)
-            _blockSetMap.Set(x, y, false);
-    }
+    ClearFullLineInGrid(_blockSetMap);
 }
 
 int BlockDataMap::GetEdgeNum() const {

@@ -14,6 +14,7 @@ MaskLayout MaskLayout::For(int width, int height) {
     for (int x = 0; x < width; ++x)
         layout.row0 |= std::uint64_t{1} << (x * layout.stride);
     layout.column0 = BoardMask::LowBits(height);
+    layout.allColumns = BoardMask::LowBits(width);
     // No carries: each column's bits stay below the next column's start.
     layout.valid = layout.row0 * layout.column0;
     layout.hasRight = layout.valid & BoardMask::LowBits((width - 1) * layout.stride);
@@ -23,33 +24,14 @@ MaskLayout MaskLayout::For(int width, int height) {
 
 namespace BoardMask {
 
-std::uint64_t FullRowBits(std::uint64_t board, const MaskLayout& layout) {
-    if (layout.valid == 0) return 0;
-    if (layout.stride == 8) {
-        // Cells off the board count as filled; AND the eight columns onto the first.
-        std::uint64_t t = board | ~layout.valid;
-        t &= t >> 32;
-        t &= t >> 16;
-        t &= t >> 8;
-        return t & layout.column0;
-    }
+std::uint64_t FullRowBitsAnyStride(std::uint64_t board, const MaskLayout& layout) {
     std::uint64_t rows = layout.column0;
     for (int x = 0; x < layout.width; ++x)
         rows &= board >> (x * layout.stride);
     return rows & layout.column0;
 }
 
-std::uint64_t FullColumnBits(std::uint64_t board, const MaskLayout& layout) {
-    if (layout.valid == 0) return 0;
-    if (layout.stride == 8) {
-        // AND each byte onto its lowest bit, then gather bit 8x into bit x.
-        std::uint64_t t = board | ~layout.valid;
-        t &= t >> 4;
-        t &= t >> 2;
-        t &= t >> 1;
-        t &= 0x0101010101010101ULL;
-        return ((t * 0x0102040810204080ULL) >> 56) & LowBits(layout.width);
-    }
+std::uint64_t FullColumnBitsAnyStride(std::uint64_t board, const MaskLayout& layout) {
     std::uint64_t columns = 0;
     for (int x = 0; x < layout.width; ++x) {
         if (((board >> (x * layout.stride)) & layout.column0) == layout.column0) {
@@ -59,21 +41,13 @@ std::uint64_t FullColumnBits(std::uint64_t board, const MaskLayout& layout) {
     return columns;
 }
 
-std::uint64_t LinesMask(std::uint64_t rowBits, std::uint64_t columnBits, const MaskLayout& layout) {
-    // Row bits are below 2^height <= 2^stride, so the product copies them into every column.
-    std::uint64_t lines = (rowBits & layout.column0) * layout.row0;
-    while (columnBits != 0) {
-        lines |= ColumnMask(layout, std::countr_zero(columnBits));
-        columnBits &= columnBits - 1;
-    }
-    return lines & layout.valid;
-}
-
 int EdgeCount(std::uint64_t board, const MaskLayout& layout) {
     // Each pair of neighbours with one occupied and one free cell is one exposed side.
-    const std::uint64_t horizontal = (board ^ (board >> layout.stride)) & layout.hasRight;
+    // A board one column wide (stride 64) has no horizontal neighbours to shift in.
+    const std::uint64_t right = layout.stride < 64 ? board >> layout.stride : 0;
+    const std::uint64_t horizontal = (board ^ right) & layout.hasRight;
     const std::uint64_t vertical = (board ^ (board >> 1)) & layout.hasBelow;
-    return std::popcount(horizontal) + std::popcount(vertical);
+    return CountBits(horizontal) + CountBits(vertical);
 }
 
 std::uint64_t Restride(std::uint64_t shape, const MaskLayout& from, int toStride, int maxX) {

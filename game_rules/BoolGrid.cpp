@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace Velmora::scripts::GameLogic {
@@ -16,7 +16,9 @@ BoolGrid::BoolGrid(int width, int height) {
     width_ = width;
     height_ = height;
     cells_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    if (MaskLayout::Eligible(width, height)) layout_ = MaskLayout::For(width, height);
+    hasMask_ = MaskLayout::Eligible(width, height);
+    if (hasMask_) layout_ = MaskLayout::For(width, height);
+    maskStride_ = hasMask_ ? layout_.stride : 0;
 }
 
 BoolGrid BoolGrid::FromColumns(const std::vector<std::vector<bool>>& columns) {
@@ -41,11 +43,18 @@ BoolGrid BoolGrid::FromColumns(const std::vector<std::vector<bool>>& columns) {
 std::vector<std::vector<bool>> BoolGrid::ToColumns() const {
     std::vector<std::vector<bool>> columns(static_cast<std::size_t>(width_));
     for (int x = 0; x < width_; ++x) {
-        columns[x].reserve(static_cast<std::size_t>(height_));
-        for (int y = 0; y < height_; ++y)
-            columns[x].push_back(cells_[Index(x, y)] != 0);
+        const auto column = Column(x);
+        columns[x].assign(column.begin(), column.end());
     }
     return columns;
+}
+
+bool operator==(const BoolGrid& a, const BoolGrid& b) {
+    if (a.width_ != b.width_ || a.height_ != b.height_) return false;
+    if (a.hasMask_ && b.hasMask_) return a.mask_ == b.mask_;
+    if (a.cellsStale_) a.SyncCells();
+    if (b.cellsStale_) b.SyncCells();
+    return a.cells_ == b.cells_;
 }
 
 std::size_t BoolGrid::CheckedIndex(int x, int y) const {
@@ -57,44 +66,66 @@ std::size_t BoolGrid::CheckedIndex(int x, int y) const {
     return Index(x, y);
 }
 
-std::span<const std::uint8_t> BoolGrid::Column(int x) const {
-    if (x < 0 || x >= width_) {
-        throw std::out_of_range(
-            fmt::format("BoolGrid - column out of range. column:{0} width:{1}", x, width_));
-    }
-    return std::span<const std::uint8_t>(cells_.data() + Index(x, 0),
-                                         static_cast<std::size_t>(height_));
+void BoolGrid::ThrowColumnOutOfRange(int x) const {
+    throw std::out_of_range(
+        fmt::format("BoolGrid - column out of range. column:{0} width:{1}", x, width_));
 }
 
-void BoolGrid::Set(int x, int y, bool value) {
-    cells_[CheckedIndex(x, y)] = value ? 1 : 0;
-    if (HasMask()) {
-        const std::uint64_t bit = layout_.Bit(x, y);
-        mask_ = value ? (mask_ | bit) : (mask_ & ~bit);
-    }
+void BoolGrid::ThrowBadMask(std::uint64_t mask) const {
+    if (!hasMask_) throw std::logic_error("BoolGrid - AssignMask on a grid without a mask");
+    throw std::invalid_argument(fmt::format("BoolGrid - mask {0:#x} has bits off the grid", mask));
 }
 
 void BoolGrid::Clear() {
     std::fill(cells_.begin(), cells_.end(), std::uint8_t{0});
+    cellsStale_ = false;
     mask_ = 0;
+    extent_ = {};
+    extentStale_ = false;
 }
 
 void BoolGrid::SetMaskEnabled(bool enabled) {
+    // Without the word the cells are the only record, so they must be current first.
+    if (cellsStale_) SyncCells();
     maskEnabled_ = enabled;
-    mask_ = HasMask() ? MaskFromCells() : 0;
+    hasMask_ = enabled && MaskLayout::Eligible(width_, height_);
+    maskStride_ = hasMask_ ? layout_.stride : 0;
+    RebuildMask();
 }
 
-void BoolGrid::AssignMask(std::uint64_t mask) {
-    if (!HasMask()) throw std::logic_error("BoolGrid - AssignMask on a grid without a mask");
-    if ((mask & ~layout_.valid) != 0) {
-        throw std::invalid_argument(
-            fmt::format("BoolGrid - mask {0:#x} has bits off the grid", mask));
+void BoolGrid::RebuildMask() {
+    mask_ = 0;
+    extent_ = {};
+    extentStale_ = false;
+    if (!hasMask_) return;
+    for (int x = 0; x < width_; ++x) {
+        for (int y = 0; y < height_; ++y) {
+            if (cells_[Index(x, y)] != 0) mask_ |= layout_.Bit(x, y);
+        }
     }
-    for (std::uint64_t changed = mask_ ^ mask; changed != 0; changed &= changed - 1) {
-        const int bit = std::countr_zero(changed);
-        cells_[Index(bit / layout_.stride, bit % layout_.stride)] = (mask >> bit) & 1;
+    extent_ = BoardMask::FilledExtent(mask_, layout_);
+}
+
+void BoolGrid::SyncCells() const {
+    std::uint8_t* const cells = cells_.data();
+    if (layout_.stride == height_) {
+        // Bit i is cell i: eight cells per table entry.
+        const std::size_t count = cells_.size();
+        std::size_t at = 0;
+        for (; at + 8 <= count; at += 8) {
+            std::memcpy(cells + at, BoardMask::kCellsOfByte[(mask_ >> at) & 0xFF].data(), 8);
+        }
+        for (; at < count; ++at)
+            cells[at] = (mask_ >> at) & 1;
+    } else {
+        // Stride 8: column x is byte x of the word.
+        for (int x = 0; x < width_; ++x) {
+            std::uint8_t* column = cells + Index(x, 0);
+            for (int y = 0; y < height_; ++y)
+                column[y] = (mask_ >> (8 * x + y)) & 1;
+        }
     }
-    mask_ = mask;
+    cellsStale_ = false;
 }
 
 void BoolGrid::CopyCellsFrom(const BoolGrid& other) {
@@ -103,22 +134,14 @@ void BoolGrid::CopyCellsFrom(const BoolGrid& other) {
             fmt::format("BoolGrid - size mismatch. size:({0}, {1}) other:({2}, {3})", width_,
                         height_, other.width_, other.height_));
     }
-    if (HasMask() && other.HasMask()) {
-        AssignMask(other.mask_);
+    if (hasMask_ && other.hasMask_) {
+        AssignValidMask(other.mask_);
         return;
     }
+    if (other.cellsStale_) other.SyncCells();
     std::copy(other.cells_.begin(), other.cells_.end(), cells_.begin());
-    if (HasMask()) mask_ = MaskFromCells();
-}
-
-std::uint64_t BoolGrid::MaskFromCells() const {
-    std::uint64_t mask = 0;
-    for (int x = 0; x < width_; ++x) {
-        for (int y = 0; y < height_; ++y) {
-            if (cells_[Index(x, y)] != 0) mask |= layout_.Bit(x, y);
-        }
-    }
-    return mask;
+    cellsStale_ = false;
+    RebuildMask();
 }
 
 }  // namespace Velmora::scripts::GameLogic

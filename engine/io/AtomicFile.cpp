@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace engine {
 
@@ -37,38 +38,78 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
-    const fs::path folder = path.parent_path();
+std::optional<AtomicFileWriter> AtomicFileWriter::Begin(const fs::path& target) {
+    const fs::path folder = target.parent_path();
     std::error_code ec;
     if (!folder.empty()) {
         fs::create_directories(folder, ec);
         if (ec) {
             Log::Error("Cannot create folder {0}: {1}", folder.string(), ec.message());
-            return false;
+            return std::nullopt;
         }
     }
-    std::string tmpl = (folder / (path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string tmpl = (folder / (target.filename().string() + ".tmp-XXXXXX")).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
-        Log::Error("Cannot create a temporary file beside {0}: {1}", path.string(),
+        Log::Error("Cannot create a temporary file beside {0}: {1}", target.string(),
                    std::strerror(errno));
+        return std::nullopt;
+    }
+    return AtomicFileWriter(target, tmpl, fd);
+}
+
+AtomicFileWriter::AtomicFileWriter(AtomicFileWriter&& other) noexcept
+    : target_(std::move(other.target_)),
+      temporary_(std::move(other.temporary_)),
+      fd_(std::exchange(other.fd_, -1)) {}
+
+AtomicFileWriter& AtomicFileWriter::operator=(AtomicFileWriter&& other) noexcept {
+    if (this != &other) {
+        Discard();
+        target_ = std::move(other.target_);
+        temporary_ = std::move(other.temporary_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    Discard();
+}
+
+void AtomicFileWriter::Discard() {
+    if (fd_ < 0) return;
+    ::close(std::exchange(fd_, -1));
+    ::unlink(temporary_.c_str());
+}
+
+bool AtomicFileWriter::Write(std::string_view data) {
+    if (fd_ < 0) return false;
+    if (WriteAll(fd_, data)) return true;
+    Log::Error("Cannot write {0}: {1}", target_.string(), std::strerror(errno));
+    return false;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (fd_ < 0) return false;
+    if (::fsync(fd_) != 0) {
+        Log::Error("Cannot write {0}: {1}", target_.string(), std::strerror(errno));
+        Discard();
         return false;
     }
-    const bool written = WriteAll(fd, contents) && ::fsync(fd) == 0;
-    const int saved_errno = errno;
-    ::close(fd);
-    if (!written) {
-        Log::Error("Cannot write {0}: {1}", path.string(), std::strerror(saved_errno));
-        ::unlink(tmpl.c_str());
+    ::close(std::exchange(fd_, -1));
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        Log::Error("Cannot replace {0}: {1}", target_.string(), std::strerror(errno));
+        ::unlink(temporary_.c_str());
         return false;
     }
-    if (::rename(tmpl.c_str(), path.c_str()) != 0) {
-        Log::Error("Cannot replace {0}: {1}", path.string(), std::strerror(errno));
-        ::unlink(tmpl.c_str());
-        return false;
-    }
-    SyncFolder(folder);
+    SyncFolder(target_.parent_path());
     return true;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
+    auto writer = AtomicFileWriter::Begin(path);
+    return writer && writer->Write(contents) && writer->Commit();
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {

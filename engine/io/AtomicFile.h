@@ -13,6 +13,37 @@ namespace engine {
 // Returns false (and logs why) when any step fails; the old file is then untouched.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+// A file written in pieces (a download) that appears under its name only when complete:
+// the pieces go to a temporary file beside the target, and Commit flushes it to disk, renames
+// it over the target and flushes the folder. Dropped without a commit, the temporary file is
+// removed and the target is untouched. Failures are logged. Move-only.
+class AtomicFileWriter {
+  public:
+    // Nothing when the folder cannot be made or the temporary file cannot be created.
+    static std::optional<AtomicFileWriter> Begin(const std::filesystem::path& target);
+
+    AtomicFileWriter(AtomicFileWriter&& other) noexcept;
+    AtomicFileWriter& operator=(AtomicFileWriter&& other) noexcept;
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+    ~AtomicFileWriter();
+
+    bool Write(std::string_view data);
+    // False, with the temporary file removed, when it cannot be flushed or renamed.
+    bool Commit();
+
+    const std::filesystem::path& Target() const { return target_; }
+
+  private:
+    AtomicFileWriter(std::filesystem::path target, std::filesystem::path temporary, int fd)
+        : target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd) {}
+    void Discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+};
+
 // The whole file, or nothing when it does not exist or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 

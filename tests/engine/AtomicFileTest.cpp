@@ -43,3 +43,23 @@ TEST_F(AtomicFileTest, MissingFileReadsAsNothingAndMoveAsideKeepsTheBytes) {
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(engine::ReadWholeFile(*moved).value_or(""), "{not json");
 }
+
+TEST_F(AtomicFileTest, APieceByPieceFileAppearsOnlyWhenCommitted) {
+    const fs::path file = dir_ / "pack" / "level_1.json";
+    ASSERT_TRUE(engine::WriteFileAtomically(file, "old"));
+    {
+        auto writer = engine::AtomicFileWriter::Begin(file);
+        ASSERT_TRUE(writer.has_value());
+        ASSERT_TRUE(writer->Write("half of the n"));
+        EXPECT_EQ(engine::ReadWholeFile(file).value_or(""), "old");
+    }
+    EXPECT_EQ(engine::ReadWholeFile(file).value_or(""), "old") << "dropped without a commit";
+    auto writer = engine::AtomicFileWriter::Begin(file);
+    ASSERT_TRUE(writer->Write("new ") && writer->Write("text"));
+    ASSERT_TRUE(writer->Commit());
+    EXPECT_EQ(engine::ReadWholeFile(file).value_or(""), "new text");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(file.parent_path()))
+        ++entries;
+    EXPECT_EQ(entries, 1) << "no temporary file is left behind";
+}

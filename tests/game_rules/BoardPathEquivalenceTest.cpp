@@ -145,6 +145,15 @@ TEST(BoardPathEquivalence, WordAndGridPathsAgreeOnRandomBoardsAndShapes) {
         const int linesBefore = fast.CountFullLine();
         fast.ClearFullLine();
         plain.ClearFullLine();
+        // A shape without a word sends the cleared word board through its cell-by-cell
+        // form, before anything else has brought that form up to date.
+        for (const auto& shape : Shapes(random, size)) {
+            BoolGrid wordless = shape;
+            wordless.SetMaskEnabled(false);
+            ASSERT_EQ(fast.FindCanPutPosition(wordless), plain.FindCanPutPosition(wordless));
+            ASSERT_EQ(fast.CanPut(wordless, 0, 0), plain.CanPut(wordless, 0, 0));
+        }
+        ASSERT_EQ(fast.Grid().ToColumns(), plain.Grid().ToColumns());
         ASSERT_EQ(fast.Grid(), plain.Grid());
         ASSERT_EQ(fast.ColorMap(), plain.ColorMap());
         ASSERT_TRUE(fast.calls.empty());
@@ -170,6 +179,13 @@ TEST(BoardPathEquivalence, WordAndGridPathsAgreeOnRandomBoardsAndShapes) {
         rebuilt.SetMaskEnabled(false);
         rebuilt.SetMaskEnabled(true);
         ASSERT_EQ(rebuilt.Mask(), fast.Grid().Mask());
+        ASSERT_EQ(rebuilt.FilledExtent(), fast.Grid().FilledExtent());
+        // A word board restored from a plain one derives its word from the cells.
+        RecordingMap back(size.width, size.height);
+        back.Restore(plain);
+        ASSERT_EQ(back.Grid(), plain.Grid());
+        ASSERT_EQ(back.Grid().Mask(), fast.Grid().Mask());
+        ASSERT_EQ(back.Grid().FilledExtent(), fast.Grid().FilledExtent());
     }
     EXPECT_GT(boardsWithWord, 300);
     EXPECT_GT(clearsThatCleared, 50);

@@ -1,6 +1,7 @@
 // Classic rules: placement and line-clear points, combo shakes, the cleared-board celebration,
 // the best-score flags, the play counter, Init and the save record.
 
+#include "engine/async/TaskCanceled.h"
 #include "game_rules/modes/fakes/ModeRig.h"
 #include "game_rules/records/JsonConvertHelper.h"
 
@@ -213,6 +214,21 @@ INSTANTIATE_TEST_SUITE_P(Threshold, ClassicClearedBoard,
                          ::testing::Values(ClearedBoardCase{188, false},
                                            ClearedBoardCase{189, true}));
 
+TEST_F(ClassicRules, AShutDownDuringTheCelebrationEndsItQuietly) {
+    rig.Start(ClassicResume(Board8({".#######"}), Singles(), 189));
+    rig.Drop(0, Vector2Int(0, 0));
+    // Into the fill: the presentation, the 200 ms pause and a little of the fade.
+    rig.Run(std::chrono::milliseconds(700));
+    ASSERT_EQ(screen().praises.size(), 1U);
+    const std::size_t saves = screen().savedTexts.size();
+
+    rig.ThrowAway();
+    rig.Run(std::chrono::milliseconds(2000));
+
+    EXPECT_EQ(screen().savedTexts.size(), saves);
+    EXPECT_EQ(rig.base.board.PieceCount(), 0);
+}
+
 TEST_F(ClassicRules, ABoardThatKeepsCellsIsNotCelebratedWhateverTheScore) {
     rig.Start(ClassicResume(Board8({".#######", "#"}), Singles(), 5000));
 
@@ -332,6 +348,21 @@ TEST_F(ClassicRules, EveryInitEndsByFillingTheEmptyCellsAndEmptyingThemAgain) {
     EXPECT_EQ(rig.base.pool.fades.size(), 2U * 55U);
     EXPECT_EQ(rig.base.board.PieceCount(), 9);
     EXPECT_EQ(game().State(), BlockGameBase::GameState::Started);
+}
+
+TEST_F(ClassicRules, AGameDroppedDuringItsStartEffectEndsInitAsCancelled) {
+    engine::Task<void> init = game().Init(ClassicResume(Board8({"#"}), Singles()));
+    rig.Run(std::chrono::milliseconds(300));
+    ASSERT_FALSE(init.IsCompleted());
+    ASSERT_EQ(screen().updateScores.size(), 1U);
+
+    // The game goes while its Init still waits for the board view's fades.
+    rig.ThrowAway();
+    rig.Run(std::chrono::milliseconds(2000));
+
+    ASSERT_TRUE(init.IsCompleted());
+    EXPECT_THROW(init.GetResult(), engine::TaskCanceled);
+    EXPECT_EQ(screen().updateScores.size(), 1U);
 }
 
 TEST_F(ClassicRules, InitWithoutTheClassicScreenFailsAndLeavesTheGameUnstarted) {

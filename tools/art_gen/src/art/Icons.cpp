@@ -157,13 +157,14 @@ Shape iconShape(Icon icon, const Unit& u) {
             return unite({circle(u.at(-0.22f, 0), u.len(0.075f)), circle(u.centre, u.len(0.075f)),
                           circle(u.at(0.22f, 0), u.len(0.075f))});
         case Icon::Theme: {
-            const Shape palette = subtract(ellipse(u.at(0, 0.02f), u.extent(0.33f, 0.28f)),
-                                           circle(u.at(0.16f, 0.14f), u.len(0.07f)));
-            std::vector<Shape> holes{circle(u.at(-0.16f, -0.06f), u.len(0.05f)),
-                                     circle(u.at(-0.02f, -0.15f), u.len(0.05f)),
-                                     circle(u.at(0.15f, -0.08f), u.len(0.05f)),
-                                     circle(u.at(-0.12f, 0.12f), u.len(0.05f))};
-            return subtract(palette, unite(holes));
+            // A painter's palette: a bite for the thumb at the lower right, four wells of paint.
+            const Shape board = subtract(ellipse(u.at(0, 0.02f), u.extent(0.36f, 0.3f)),
+                                         circle(u.at(0.27f, 0.2f), u.len(0.12f)));
+            const Shape wells = unite({circle(u.at(-0.19f, 0.04f), u.len(0.055f)),
+                                       circle(u.at(-0.1f, -0.14f), u.len(0.055f)),
+                                       circle(u.at(0.08f, -0.16f), u.len(0.055f)),
+                                       circle(u.at(0.22f, -0.04f), u.len(0.055f))});
+            return subtract(board, wells);
         }
         case Icon::Video: {
             const Shape body = roundedRect(u.at(-0.07f, 0), u.extent(0.24f, 0.18f), u.len(0.06f));

@@ -37,6 +37,20 @@ LetterStyle praiseStyle(const PraiseLook& p, int size) {
     return s;
 }
 
+// A warm, glowing capsule the combo text sits on; it stretches sideways with the number.
+Sprite comboPlate() {
+    const int w = 240, h = 150;
+    Image img(w, h);
+    const Shape body = shapes::roundedRect(Box{24, 30, w - 24.0f, h - 30.0f}, 45);
+    softShape(img, body, {{}, 10, 2, Color::hex(0xFFB040, 0.55f), Blend::Over});
+    fill(img, body,
+         Paint::linear({0, 30}, {0, h - 30.0f}, Color::hex(0x5A1E6E, 0.88f),
+                       Color::hex(0x2E0E3E, 0.88f)));
+    innerGlow(img, body, 14, Color::hex(0xFF9A4A, 0.55f), Blend::Screen);
+    fill(img, shapes::outline(body, 2.0f), Color::hex(0xFFD27A), {Blend::Atop});
+    return {"combo_plate", std::move(img), Border{76, 72, 76, 72}};
+}
+
 }  // namespace
 
 std::vector<Sprite> praiseSprites(const TextRasterizer& text) {
@@ -56,6 +70,9 @@ std::vector<Sprite> praiseSprites(const TextRasterizer& text) {
     for (const PraiseLook& p : looks) {
         out.push_back(
             {std::string("praise_") + p.name, letter(text, p.word, praiseStyle(p, 104)), {}});
+        // The small form rides on the score pop next to "+N".
+        out.push_back(
+            {std::string("praise_icon_") + p.name, letter(text, p.word, praiseStyle(p, 44)), {}});
     }
 
     const PraiseLook combo{"Combo",
@@ -72,6 +89,7 @@ std::vector<Sprite> praiseSprites(const TextRasterizer& text) {
                        {}});
     }
     out.push_back({"combo_x", letter(text, "x", praiseStyle(combo, 88)), {}});
+    out.push_back(comboPlate());
 
     // Score pops: the plain style under 11 points, the strong one from 11 up.
     const PraiseLook plain{"",

@@ -98,8 +98,9 @@ void drawTrophy(Image& img, const Unit& u, bool locked) {
     if (!locked) {
         fill(img, offset(star(u.at(0, -0.1f), u.len(0.12f), u.len(0.055f)), u.len(0.01f)),
              Color::hex(0xFFF7C8), {Blend::Atop});
-        fill(img, intersect(cup, capsule(u.at(-0.2f, -0.26f), u.at(-0.12f, -0.02f), u.len(0.025f))),
-             kWhite.withAlpha(0.6f), {Blend::Screen, 1.0f, u.len(0.02f)});
+        fill(img,
+             intersect(cup, capsule(u.at(-0.21f, -0.24f), u.at(-0.15f, -0.06f), u.len(0.018f))),
+             kWhite.withAlpha(0.45f), {Blend::Screen, 1.0f, u.len(0.03f)});
     }
     fill(img, outline(whole, u.len(0.007f)), darken(g.dark, 0.4f), {Blend::Atop});
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -16,13 +18,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
+// A fresh folder per test, removed afterwards. Test processes run side by side, so the name
+// carries the test's own name and the process id.
 class TempDir {
   public:
     explicit TempDir(const std::string& name)
         : path_(fs::temp_directory_path() /
                 ("art_gen_" + name + "_" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                 std::to_string(::getpid()))) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }

@@ -45,14 +45,24 @@ TEST(Atlas, EdgesAreExtrudedAndPaddingStaysClear) {
     }
 }
 
-TEST(Atlas, FramesFileRoundTripsWithBorders) {
+TEST(Atlas, FramesFileIsWhatTheEngineReads) {
     Sprite panel = numbered("panel");
-    panel.border = Border{1, 1, 2, 1};
-    const Atlas atlas = buildAtlas("test", {numbered("dot"), panel});
-    const nlohmann::json j = framesJson(atlas);
-    EXPECT_EQ(j.at("size"), nlohmann::json::array({atlas.page.width, atlas.page.height}));
-    EXPECT_FALSE(j.at("frames").at("dot").contains("border"));
-    EXPECT_EQ(j.at("frames").at("panel").at("border"), nlohmann::json::array({1, 1, 2, 1}));
+    panel.border = Border{1, 0, 2, 1};  // left, top, right, bottom: all different on purpose
+    const Atlas atlas = buildAtlas("test", {panel, numbered("dot")});
+    const nlohmann::json j = framesJson(atlas, "test.png");
+    EXPECT_EQ(j.at("texture"), "test.png");
+    ASSERT_TRUE(j.at("frames").is_array());
+    ASSERT_EQ(j.at("frames").size(), 2u);
+    const nlohmann::json& dot = j.at("frames").at(0);
+    const nlohmann::json& slice = j.at("frames").at(1);
+    EXPECT_EQ(dot.at("name"), "dot");
+    EXPECT_FALSE(dot.contains("border"));
+    EXPECT_EQ(slice.at("name"), "panel");
+    EXPECT_EQ(slice.at("border"),
+              (nlohmann::json{{"left", 1}, {"top", 0}, {"right", 2}, {"bottom", 1}}));
+    EXPECT_EQ(slice.at("w"), 4);
+    EXPECT_EQ(slice.at("h"), 3);
+
     const std::vector<Frame> back = parseFrames(nlohmann::json::parse(j.dump()));
     ASSERT_EQ(back.size(), atlas.frames.size());
     for (std::size_t i = 0; i < back.size(); ++i) {

@@ -26,7 +26,7 @@ AtlasEntry runAtlas(const AtlasJob& job, const std::filesystem::path& outDir) {
     const std::filesystem::path image = job.folder / (job.name + ".png");
     const std::filesystem::path frames = job.folder / (job.name + ".json");
     writePng(atlas.page, outDir / image);
-    writeJson(framesJson(atlas), outDir / frames);
+    writeJson(framesJson(atlas, image.filename().string()), outDir / frames);
     AtlasEntry e{job.name,
                  job.theme,
                  image.generic_string(),

@@ -49,26 +49,33 @@ Atlas buildAtlas(const std::string& name, const std::vector<Sprite>& sprites,
     return atlas;
 }
 
-nlohmann::json framesJson(const Atlas& atlas) {
-    nlohmann::json frames = nlohmann::json::object();
+nlohmann::json framesJson(const Atlas& atlas, const std::string& texture) {
+    nlohmann::json frames = nlohmann::json::array();
     for (const Frame& f : atlas.frames) {
-        nlohmann::json j{{"x", f.x}, {"y", f.y}, {"w", f.w}, {"h", f.h}};
-        if (f.border) j["border"] = *f.border;
-        frames[f.name] = std::move(j);
+        nlohmann::json j{{"name", f.name}, {"x", f.x}, {"y", f.y}, {"w", f.w}, {"h", f.h}};
+        if (f.border) {
+            const Border& b = *f.border;
+            j["border"] = {{"left", b[0]}, {"top", b[1]}, {"right", b[2]}, {"bottom", b[3]}};
+        }
+        frames.push_back(std::move(j));
     }
-    return {{"frames", std::move(frames)}, {"size", {atlas.page.width, atlas.page.height}}};
+    return {{"texture", texture}, {"frames", std::move(frames)}};
 }
 
 std::vector<Frame> parseFrames(const nlohmann::json& doc) {
     std::vector<Frame> out;
-    for (const auto& [name, j] : doc.at("frames").items()) {
-        Frame f{name,
+    for (const nlohmann::json& j : doc.at("frames")) {
+        Frame f{j.at("name").get<std::string>(),
                 j.at("x").get<int>(),
                 j.at("y").get<int>(),
                 j.at("w").get<int>(),
                 j.at("h").get<int>(),
                 std::nullopt};
-        if (j.contains("border")) f.border = j.at("border").get<Border>();
+        if (j.contains("border")) {
+            const nlohmann::json& b = j.at("border");
+            f.border = Border{b.value("left", 0), b.value("top", 0), b.value("right", 0),
+                              b.value("bottom", 0)};
+        }
         out.push_back(std::move(f));
     }
     return out;

@@ -32,9 +32,12 @@ struct Atlas {
 Atlas buildAtlas(const std::string& name, const std::vector<Sprite>& sprites,
                  const PackOptions& options = {});
 
-// The frames file the game reads next to the page:
-// {"frames": {"<name>": {"x","y","w","h", "border": [l, t, r, b]}}, "size": [w, h]}.
-nlohmann::json framesJson(const Atlas& atlas);
+// The frames file the engine's atlas loader reads (the atlas takes the file's stem as its name):
+//   {"texture": "<page file beside it>",
+//    "frames": [{"name": "cell_empty", "x": 0, "y": 0, "w": 113, "h": 113,
+//                "border": {"left": 8, "bottom": 8, "right": 8, "top": 8}}]}
+// in pixels of the page, y down from its top; "border" only on nine-slice sprites.
+nlohmann::json framesJson(const Atlas& atlas, const std::string& texture);
 // The reverse, for checks; throws nlohmann::json errors on a malformed document.
 std::vector<Frame> parseFrames(const nlohmann::json& doc);
 

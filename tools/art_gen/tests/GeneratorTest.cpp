@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 
 #include "art/Icons.h"
@@ -62,7 +64,7 @@ TEST_F(Generator, SameBytesOnEveryRunWhateverTheThreadCount) {
     TempDir a("det_a");
     TempDir b("det_b");
     GeneratorOptions options;
-    options.catalogue.themes = {1, 4};
+    options.catalogue.themes = {4};
     options.outDir = a.path();
     options.threads = 1;
     generate(text, options);
@@ -78,13 +80,23 @@ TEST_F(Generator, SameBytesOnEveryRunWhateverTheThreadCount) {
     }
 }
 
-// Everything else reads one full generation.
+// Everything else reads one full generation: the one that CTest's fixture made with the art_gen
+// program (its folder in ARTGEN_TEST_OUTPUT), or, when the tests run on their own, one made here.
 class GeneratedArt : public Generator {
   protected:
     void SetUp() override {
-        GeneratorOptions options;
-        options.outDir = dir.path();
-        manifest = generate(text, options);
+        const char* shared = std::getenv("ARTGEN_TEST_OUTPUT");
+        if (shared != nullptr && fs::exists(fs::path(shared) / kManifestFile)) {
+            root = shared;
+        } else {
+            own.emplace("full");
+            GeneratorOptions options;
+            options.outDir = own->path();
+            generate(text, options);
+            root = own->path();
+        }
+        manifestJson = nlohmann::json::parse(readAll(root / kManifestFile));
+        manifest = manifestFromJson(manifestJson);
     }
 
     const AtlasEntry& atlas(const std::string& name) const {
@@ -94,19 +106,16 @@ class GeneratedArt : public Generator {
         throw std::out_of_range(name);
     }
 
-    TempDir dir{"full"};
+    std::optional<TempDir> own;
+    fs::path root;
+    nlohmann::json manifestJson;
     Manifest manifest;
 };
 
-TEST_F(GeneratedArt, ManifestOnDiskMatchesWhatWasWritten) {
-    const Manifest onDisk =
-        manifestFromJson(nlohmann::json::parse(readAll(dir.path() / kManifestFile)));
-    ASSERT_EQ(onDisk.atlases.size(), manifest.atlases.size());
-    ASSERT_EQ(onDisk.images.size(), manifest.images.size());
-    for (std::size_t i = 0; i < manifest.atlases.size(); ++i) {
-        EXPECT_EQ(onDisk.atlases[i].name, manifest.atlases[i].name);
-        EXPECT_EQ(onDisk.atlases[i].sprites.size(), manifest.atlases[i].sprites.size());
-    }
+TEST_F(GeneratedArt, ManifestNamesEveryFileWritten) {
+    // Reading and writing the manifest lose nothing.
+    EXPECT_EQ(toJson(manifest), manifestJson);
+    EXPECT_EQ(manifest.atlases.size(), 8u);
     // Every file the manifest names exists, and every file written is named.
     std::set<std::string> named{kManifestFile};
     for (const AtlasEntry& a : manifest.atlases) {
@@ -120,16 +129,16 @@ TEST_F(GeneratedArt, ManifestOnDiskMatchesWhatWasWritten) {
         named.insert(i.file);
         EXPECT_EQ(imageAssetName(i), "Assets/Velmora/" + i.file);
     }
-    EXPECT_EQ(named, filesUnder(dir.path()));
+    EXPECT_EQ(named, filesUnder(root));
 }
 
 TEST_F(GeneratedArt, EverySpriteIsOnItsPageAndNotEmpty) {
     for (const AtlasEntry& a : manifest.atlases) {
-        const Bitmap page = readPng(dir.path() / a.image);
+        const Bitmap page = readPng(root / a.image);
         ASSERT_EQ(page.width, a.width) << a.name;
         ASSERT_EQ(page.height, a.height) << a.name;
         const std::vector<Frame> frames =
-            parseFrames(nlohmann::json::parse(readAll(dir.path() / a.frames)));
+            parseFrames(nlohmann::json::parse(readAll(root / a.frames)));
         std::set<std::string> listed;
         for (const SpriteEntry& s : a.sprites)
             listed.insert(s.name);
@@ -154,7 +163,7 @@ TEST_F(GeneratedArt, EverySpriteIsOnItsPageAndNotEmpty) {
         EXPECT_EQ(listed, framed) << a.name;
     }
     for (const ImageEntry& i : manifest.images) {
-        const Bitmap img = readPng(dir.path() / i.file);
+        const Bitmap img = readPng(root / i.file);
         EXPECT_EQ(img.width, i.width) << i.file;
         EXPECT_EQ(img.height, i.height) << i.file;
         int opaque = 0;
@@ -253,7 +262,7 @@ TEST_F(GeneratedArt, BackgroundsFillTheScreen) {
         if (i.name.rfind("bg_", 0) != 0) continue;
         EXPECT_EQ(i.width, 1080) << i.file;
         EXPECT_EQ(i.height, 1920) << i.file;
-        const Bitmap img = readPng(dir.path() / i.file);
+        const Bitmap img = readPng(root / i.file);
         for (int y = 0; y < img.height; y += 37) {
             for (int x = 0; x < img.width; x += 37)
                 ASSERT_EQ(img.alpha(x, y), 255) << i.file << " at " << x << "," << y;

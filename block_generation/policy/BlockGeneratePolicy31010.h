@@ -4,6 +4,7 @@
 #include "block_generation/policy/BlockGeneratePolicyConfig.h"
 #include "block_generation/policy/BlockGeneratePolicyContext.h"
 #include "block_generation/policy/IBlockGeneratePolicy.h"
+#include "block_generation/policy/PolicyAlgorithms.h"
 #include "block_generation/score_bands/BlockTemplateConfigCollection.h"
 
 #include <array>
@@ -23,7 +24,7 @@ class BlockGeneratePolicy31010 final : public IBlockGeneratePolicy {
 
     static constexpr int Id = 31010;
     static constexpr int GenerateCount = 3;
-    static constexpr std::array<int, 10> EvolutionReduceIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    static constexpr std::array<int, 10> EvolutionReduceIds = PolicyAlgorithms::EvolutionReduceIds;
     // Thrown when not even the weighted random triple can be formed (no usable score band).
     static constexpr std::string_view GenerateBlocksErrorMessage = "Generate blocks error";
 

@@ -2,6 +2,7 @@
 
 #include "block_generation/policy/BlockGenerateAlgorithm.h"
 #include "block_generation/policy/BlockGeneratePolicy.h"
+#include "block_generation/policy/PolicyAlgorithms.h"
 
 #include <array>
 
@@ -16,7 +17,7 @@ class BlockGeneratePolicy4119 final : public BlockGeneratePolicy<BlockGeneratePo
   public:
     static constexpr int Id = 4119;
     // Template ids 1 to 10: left out of the candidates of EvolutionReduce.
-    static constexpr std::array<int, 10> EvolutionReduceIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    static constexpr std::array<int, 10> EvolutionReduceIds = PolicyAlgorithms::EvolutionReduceIds;
 
     explicit BlockGeneratePolicy4119(const BlockGeneratePolicyContext& context);
 

@@ -6,6 +6,7 @@
 #include "game_rules/GameConstant.h"
 #include "game_rules/game/IGameStateData.h"
 #include "game_rules/records/GameSnapshotData.h"
+#include "support/SearchBoards.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -37,16 +38,7 @@ class FakeGameState final : public IGameStateData {
 
 // Rows top-down, '#' an occupied cell, anything else free; the width is the first row's.
 inline BlockDataMapExtra ExtraBoardFromRows(std::initializer_list<std::string_view> rows) {
-    const int width = rows.size() == 0 ? 0 : static_cast<int>(rows.begin()->size());
-    BlockDataMapExtra board(width, static_cast<int>(rows.size()));
-    int y = 0;
-    for (const auto row : rows) {
-        for (int x = 0; x < width; ++x) {
-            if (row[static_cast<std::size_t>(x)] == '#') board.SetPos(x, y, BlockColor::Red);
-        }
-        ++y;
-    }
-    return board;
+    return BlockDataMapExtra(search_test::BoardFromRows(rows).Grid());
 }
 
 // The template id whose shape the group holds (occupancy only); none when no template matches.

@@ -106,10 +106,15 @@ int BlockGeneratePolicy31010::ChooseWay(const GameLogic::IGameStateData& state) 
 
 BlockGenerateAlgorithm BlockGeneratePolicy31010::GetWayAlgorithm(
     const GameLogic::IGameStateData& state, int way) {
+    if (way == NoWay) return BlockGenerateAlgorithm::Random;
+    return WayAlgorithm(way, BlockGenerateHelper::GetBlockBoardWeight(state.GetBoardData()),
+                        context_.Random);
+}
+
+BlockGenerateAlgorithm BlockGeneratePolicy31010::WayAlgorithm(int way, int w,
+                                                              IRandomSource& random) {
     using enum BlockGenerateAlgorithm;
-    if (way == NoWay) return Random;
-    const int w = BlockGenerateHelper::GetBlockBoardWeight(state.GetBoardData());
-    const auto draw = [&] { return context_.Random.Range(0, 10); };
+    const auto draw = [&] { return random.Range(0, 10); };
     switch (way) {
         case 1:
             if (w > 280) return Clear;

@@ -55,6 +55,9 @@ class BlockGeneratePolicy31010 final : public IBlockGeneratePolicy {
     // Way 0: Random, nothing computed. Any other way: the board weight first, then a draw
     // Range(0, 10) only where the way's row needs one.
     BlockGenerateAlgorithm GetWayAlgorithm(const GameLogic::IGameStateData& state, int way);
+    // The table of a way other than 0 for a board weight; draws Range(0, 10) from the source
+    // only where the row needs one.
+    static BlockGenerateAlgorithm WayAlgorithm(int way, int weight, IRandomSource& random);
 
     // The shared dispatch over this policy's bands; the add-and-clear search skips boards with
     // 40 or more empty cells.

@@ -96,9 +96,13 @@ int BlockGeneratePolicy4119::ChooseWay(const GameLogic::IGameStateData& state) c
 int BlockGeneratePolicy4119::SelectWayPos(int wayPos, const GameLogic::IGameStateData& state) {
     const int w = BlockGenerateHelper::GetBlockBoardWeight(state.GetBoardData());
     const int r = Context().Random.Range(0, 10);
+    return SelectWayCode(wayPos, w, state.GetScore(), r);
+}
+
+int BlockGeneratePolicy4119::SelectWayCode(int wayPos, int w, int score, int r) {
     switch (wayPos) {
         case 1: {
-            const int limit = state.GetScore() <= 500 ? 200 : 280;
+            const int limit = score <= 500 ? 200 : 280;
             return w <= limit ? Below7(r, 1, 0) : 4;
         }
         case 2:

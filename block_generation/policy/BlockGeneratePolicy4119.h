@@ -36,6 +36,8 @@ class BlockGeneratePolicy4119 final : public BlockGeneratePolicy<BlockGeneratePo
     // The selection code 0 to 4 of a way, from the board weight and one draw Range(0, 10) made
     // on every call.
     int SelectWayPos(int wayPos, const GameLogic::IGameStateData& state);
+    // The selection table itself: way, board weight, score and the draw r (0 to 9).
+    static int SelectWayCode(int wayPos, int weight, int score, int r);
 
     // The ids of a selection code: 1 EvolutionAdd, 2 AddNoClear, 3 by score, 4 the greedy
     // add-and-clear search, 5 EvolutionReduce, anything else Random.

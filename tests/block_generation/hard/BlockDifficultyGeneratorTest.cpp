@@ -7,6 +7,7 @@
 #include "support/FakeStopwatch.h"
 #include "support/ScriptedRandomSource.h"
 #include "support/SearchBoards.h"
+#include "tests/block_generation/HardSetBoards.h"
 
 #include <gtest/gtest.h>
 
@@ -31,21 +32,7 @@ using testing_support::ScriptedRandomSource;
 
 using Diff = BlockDifficultyGenerator::DiffSolutionResult;
 
-// Row 0 is full but for its two ends. A single cell fits at (0, 0) and the vertical pair at
-// (7, 0), so together, and only together, they complete row 0; no row has five free cells in a
-// row, so the bar of five (template 11) fits only once row 0 is cleared.
-BlockDataMap TwoGapRowBoard() {
-    return BoardFromRows({
-        ".######.",
-        "#..#..#.",
-        ".#..#..#",
-        "#..#..#.",
-        ".#..#..#",
-        "#..#..#.",
-        ".#..#..#",
-        "#..#..#.",
-    });
-}
+using hard_test::TwoGapRowBoard;
 
 struct OracleCount {
     int trials = 0;

@@ -1,6 +1,7 @@
 // Classic rules: placement and line-clear points, combo shakes, the cleared-board celebration,
 // the best-score flags, the play counter, Init and the save record.
 
+#include "engine/async/TaskCanceled.h"
 #include "game_rules/modes/fakes/ModeRig.h"
 #include "game_rules/records/JsonConvertHelper.h"
 
@@ -21,6 +22,12 @@ GameStateClassicSerializableData ClassicResume(const BlockDataMapExtra& board,
     data.Snapshot->CurrentScore = score;
     data.Snapshot->Combo = combo;
     return data;
+}
+
+// Horizontal pairs fit nowhere on it.
+BlockDataMapExtra Striped() {
+    return Board8({"#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.",
+                   "#.#.#.#.", "#.#.#.#."});
 }
 
 BlockGroupDataList Singles() {
@@ -207,6 +214,21 @@ INSTANTIATE_TEST_SUITE_P(Threshold, ClassicClearedBoard,
                          ::testing::Values(ClearedBoardCase{188, false},
                                            ClearedBoardCase{189, true}));
 
+TEST_F(ClassicRules, AShutDownDuringTheCelebrationEndsItQuietly) {
+    rig.Start(ClassicResume(Board8({".#######"}), Singles(), 189));
+    rig.Drop(0, Vector2Int(0, 0));
+    // Into the fill: the presentation, the 200 ms pause and a little of the fade.
+    rig.Run(std::chrono::milliseconds(700));
+    ASSERT_EQ(screen().praises.size(), 1U);
+    const std::size_t saves = screen().savedTexts.size();
+
+    rig.ThrowAway();
+    rig.Run(std::chrono::milliseconds(2000));
+
+    EXPECT_EQ(screen().savedTexts.size(), saves);
+    EXPECT_EQ(rig.base.board.PieceCount(), 0);
+}
+
 TEST_F(ClassicRules, ABoardThatKeepsCellsIsNotCelebratedWhateverTheScore) {
     rig.Start(ClassicResume(Board8({".#######", "#"}), Singles(), 5000));
 
@@ -218,41 +240,51 @@ TEST_F(ClassicRules, ABoardThatKeepsCellsIsNotCelebratedWhateverTheScore) {
 
 // --- best score flags and the play counter
 
-TEST_F(ClassicRules, ANewGameTakesTheStoredCounterAndTheBestScoreTheScreenSet) {
-    rig.base.account.playClassicGameCount = 4;
-    game().SetBestScoreAtStart(50);
-    rig.Start();
+struct FlagsCase {
+    const char* name;
+    std::optional<ClassicGameSnapshotData> snapshot;
+    int score, playTimes, bestScoreAtStart;
+    bool hasRecordBreak;
+};
 
-    EXPECT_EQ(game().Score(), 0);
-    EXPECT_EQ(game().PlayTimes(), 4);
-    EXPECT_EQ(game().BestScoreAtStart(), 50);
-    EXPECT_EQ(game().GetHighestScoreRecord(), 50);
-    EXPECT_FALSE(game().HasRecordBreak());
-    EXPECT_EQ(screen().updateScores, std::vector<int>{0});
+ClassicGameSnapshotData SavedFlags() {
+    ClassicGameSnapshotData snapshot;
+    snapshot.BoardMap = std::make_shared<BlockDataMapExtra>(Board8({}));
+    snapshot.BlockGroupDatas = Singles();
+    snapshot.CurrentScore = 42;
+    snapshot.BestScoreAtStart = 30;
+    snapshot.HasRecordBreak = true;
+    snapshot.PlayTimes = 9;
+    return snapshot;
 }
 
-TEST_F(ClassicRules, AResumedGameKeepsItsOwnFlagsAndCounterOverTheStoredOnes) {
+class ClassicFlags : public ClassicRules, public ::testing::WithParamInterface<FlagsCase> {};
+
+// The store holds the counter 12 and the screen shows the best score 80.
+TEST_P(ClassicFlags, ComeFromTheStoreForANewGameAndFromTheSaveForAResumedOne) {
+    const FlagsCase& c = GetParam();
     rig.base.account.playClassicGameCount = 12;
     game().SetBestScoreAtStart(80);
-    GameStateClassicSerializableData data = ClassicResume(Board8({}), Singles(), 42);
-    data.Snapshot->BestScoreAtStart = 30;
-    data.Snapshot->HasRecordBreak = true;
-    data.Snapshot->PlayTimes = 9;
+    GameStateClassicSerializableData data;
+    data.Snapshot = c.snapshot;
     rig.Start(data);
 
-    EXPECT_EQ(game().Score(), 42);
-    EXPECT_EQ(game().PlayTimes(), 9);
-    EXPECT_EQ(game().BestScoreAtStart(), 30);
-    EXPECT_TRUE(game().HasRecordBreak());
-    EXPECT_EQ(screen().updateScores, std::vector<int>{42});
+    EXPECT_EQ(game().Score(), c.score);
+    EXPECT_EQ(game().PlayTimes(), c.playTimes);
+    EXPECT_EQ(game().BestScoreAtStart(), c.bestScoreAtStart);
+    EXPECT_EQ(game().GetHighestScoreRecord(), c.bestScoreAtStart);
+    EXPECT_EQ(game().HasRecordBreak(), c.hasRecordBreak);
+    EXPECT_EQ(screen().updateScores, std::vector<int>{c.score});
 }
 
+INSTANTIATE_TEST_SUITE_P(Games, ClassicFlags,
+                         ::testing::Values(FlagsCase{"New", std::nullopt, 0, 12, 80, false},
+                                           FlagsCase{"Resumed", SavedFlags(), 42, 9, 30, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ClassicRules, ARecordBreakReachesTheSaveAndTheEndRecord) {
-    // Horizontal pairs fit nowhere on this board once the single is placed.
-    BlockDataMapExtra board = Board8({"#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.",
-                                      "#.#.#.#.", "#.#.#.#.", "#.#.#.#."});
     GameStateClassicSerializableData data =
-        ClassicResume(board, {Group({"#"}), Group({"##"}), {}}, 49);
+        ClassicResume(Striped(), {Group({"#"}), Group({"##"}), {}}, 49);
     data.Snapshot->BestScoreAtStart = 49;
     data.Snapshot->PlayTimes = 3;
     rig.Start(data);
@@ -271,11 +303,9 @@ TEST_F(ClassicRules, ARecordBreakReachesTheSaveAndTheEndRecord) {
 }
 
 TEST_F(ClassicRules, TheFirstGameOverCountsTheGameAndTheOneAfterARevivalDoesNot) {
-    BlockDataMapExtra board = Board8({"#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.",
-                                      "#.#.#.#.", "#.#.#.#.", "#.#.#.#."});
     rig.base.account.playClassicGameCount = 6;
     rig.base.script.revivalSets.push_back({Group({"#"}), Group({"##"}), {}});
-    GameStateClassicSerializableData data = ClassicResume(board, {Group({"##"}), {}, {}});
+    GameStateClassicSerializableData data = ClassicResume(Striped(), {Group({"##"}), {}, {}});
     data.Snapshot->PlayTimes = 6;
     rig.Start(data);
 
@@ -297,10 +327,7 @@ TEST_F(ClassicRules, TheFirstGameOverCountsTheGameAndTheOneAfterARevivalDoesNot)
 }
 
 TEST_F(ClassicRules, AResumedGameThatWasRevivedCountsNothingAtItsGameOver) {
-    GameStateClassicSerializableData data =
-        ClassicResume(Board8({"#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.", "#.#.#.#.",
-                              "#.#.#.#.", "#.#.#.#.", "#.#.#.#."}),
-                      {Group({"##"}), {}, {}});
+    GameStateClassicSerializableData data = ClassicResume(Striped(), {Group({"##"}), {}, {}});
     data.Snapshot->RevivalCount = 1;
     rig.Start(data);
 
@@ -321,6 +348,21 @@ TEST_F(ClassicRules, EveryInitEndsByFillingTheEmptyCellsAndEmptyingThemAgain) {
     EXPECT_EQ(rig.base.pool.fades.size(), 2U * 55U);
     EXPECT_EQ(rig.base.board.PieceCount(), 9);
     EXPECT_EQ(game().State(), BlockGameBase::GameState::Started);
+}
+
+TEST_F(ClassicRules, AGameDroppedDuringItsStartEffectEndsInitAsCancelled) {
+    engine::Task<void> init = game().Init(ClassicResume(Board8({"#"}), Singles()));
+    rig.Run(std::chrono::milliseconds(300));
+    ASSERT_FALSE(init.IsCompleted());
+    ASSERT_EQ(screen().updateScores.size(), 1U);
+
+    // The game goes while its Init still waits for the board view's fades.
+    rig.ThrowAway();
+    rig.Run(std::chrono::milliseconds(2000));
+
+    ASSERT_TRUE(init.IsCompleted());
+    EXPECT_THROW(init.GetResult(), engine::TaskCanceled);
+    EXPECT_EQ(screen().updateScores.size(), 1U);
 }
 
 TEST_F(ClassicRules, InitWithoutTheClassicScreenFailsAndLeavesTheGameUnstarted) {

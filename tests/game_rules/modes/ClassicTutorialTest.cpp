@@ -179,11 +179,7 @@ TEST_F(ClassicTutorial, AfterAClearTheTutorialStepsAfterHalfASecondAndTheGameIsS
 
 TEST_F(ClassicTutorial, TheStepWaitsHalfASecondAfterTheClearPresentation) {
     rig.Start(Resume(Board8({".#######"})));
-    rig.Frame();
-    game().OnBlockSelect(&rig.base.Slot(0), Vector2(-100.0F, -100.0F));
-    const PointerEventData at{CellCentre(Vector2Int(0, 0)), &rig.base.camera};
-    game().OnDragMove(at);
-    game().OnDragEnd(at);
+    rig.Drop(0, Vector2Int(0, 0));
 
     // Presentation (300 ms and its frames), then the 500 ms wait.
     rig.Run(std::chrono::milliseconds(700));
@@ -194,11 +190,7 @@ TEST_F(ClassicTutorial, TheStepWaitsHalfASecondAfterTheClearPresentation) {
 
 TEST_F(ClassicTutorial, AShutDownDuringTheWaitEndsTheStepWithoutTouchingTheGame) {
     rig.Start(Resume(Board8({".#######"})));
-    rig.Frame();
-    game().OnBlockSelect(&rig.base.Slot(0), Vector2(-100.0F, -100.0F));
-    const PointerEventData at{CellCentre(Vector2Int(0, 0)), &rig.base.camera};
-    game().OnDragMove(at);
-    game().OnDragEnd(at);
+    rig.Drop(0, Vector2Int(0, 0));
     rig.Run(std::chrono::milliseconds(500));
     ASSERT_TRUE(rig.base.log.Has("Presentation.Done"));
     const std::size_t saves = rig.screen.savedTexts.size();

@@ -24,58 +24,50 @@ std::unique_ptr<IBlockGenerator> ModeGeneratorFactory::CreateAdventureBlockGener
 
 namespace {
 
-EventRecord Base(std::string kind, const Events::BlockGameEventArgs& args) {
-    EventRecord record;
-    record.kind = std::move(kind);
-    record.gameType = args.GameType;
-    record.adventureId = args.AdventureId;
-    record.adventureLevel = args.AdventureLevel;
-    return record;
+// Copies what a delivered record carries; the bus recycles the record itself.
+template <class T, class Fill>
+void Record(GameFramework::EventBus& bus, const void* owner, const char* kind,
+            std::vector<EventRecord>& events, Fill fill) {
+    auto* out = &events;
+    bus.Subscribe<T>(owner, std::string("mode.") + kind,
+                     [out, kind, fill](const void* /*sender*/, const T& args) {
+                         EventRecord record;
+                         record.kind = kind;
+                         record.gameType = args.GameType;
+                         record.adventureId = args.AdventureId;
+                         record.adventureLevel = args.AdventureLevel;
+                         fill(record, args);
+                         out->push_back(record);
+                     });
 }
 
 }  // namespace
 
 void RecordGameEvents(GameFramework::EventBus& bus, const void* owner,
                       std::vector<EventRecord>& events) {
-    auto* out = &events;
-    bus.Subscribe<Events::GameStartEventArgs>(
-        owner, "mode.start", [out](const void*, const Events::GameStartEventArgs& args) {
-            EventRecord record = Base("start", args);
-            record.isNew = args.IsNew;
-            out->push_back(record);
-        });
-    bus.Subscribe<Events::GamePlaceBlockEventArgs>(
-        owner, "mode.place", [out](const void*, const Events::GamePlaceBlockEventArgs& args) {
-            EventRecord record = Base("place", args);
-            record.playTimes = args.PlayTimes;
-            record.score = args.Score;
-            record.placeBlockCount = args.PlaceBlockCount;
-            out->push_back(record);
-        });
-    bus.Subscribe<Events::GameBlockClearEventArgs>(
-        owner, "mode.clear", [out](const void*, const Events::GameBlockClearEventArgs& args) {
-            EventRecord record = Base("clear", args);
-            record.playTimes = args.PlayTimes;
-            record.score = args.CurrentScore;
-            record.clearCount = args.ClearCount;
-            record.comboCount = args.ComboCount;
-            out->push_back(record);
-        });
-    bus.Subscribe<Events::GameRevivalEventArgs>(
-        owner, "mode.revival", [out](const void*, const Events::GameRevivalEventArgs& args) {
-            EventRecord record = Base("revival", args);
-            record.score = args.Score;
-            out->push_back(record);
-        });
-    bus.Subscribe<Events::GameEndEventArgs>(
-        owner, "mode.end", [out](const void*, const Events::GameEndEventArgs& args) {
-            EventRecord record = Base("end", args);
-            record.isWin = args.IsWin;
-            record.isHighestScore = args.IsHighestScore;
-            record.playTimes = args.PlayTimes;
-            record.score = args.Score;
-            out->push_back(record);
-        });
+    Record<Events::GameStartEventArgs>(bus, owner, "start", events,
+                                       [](EventRecord& r, const auto& a) { r.isNew = a.IsNew; });
+    Record<Events::GamePlaceBlockEventArgs>(bus, owner, "place", events,
+                                            [](EventRecord& r, const auto& a) {
+                                                r.playTimes = a.PlayTimes;
+                                                r.score = a.Score;
+                                                r.placeBlockCount = a.PlaceBlockCount;
+                                            });
+    Record<Events::GameBlockClearEventArgs>(bus, owner, "clear", events,
+                                            [](EventRecord& r, const auto& a) {
+                                                r.playTimes = a.PlayTimes;
+                                                r.score = a.CurrentScore;
+                                                r.clearCount = a.ClearCount;
+                                                r.comboCount = a.ComboCount;
+                                            });
+    Record<Events::GameRevivalEventArgs>(bus, owner, "revival", events,
+                                         [](EventRecord& r, const auto& a) { r.score = a.Score; });
+    Record<Events::GameEndEventArgs>(bus, owner, "end", events, [](EventRecord& r, const auto& a) {
+        r.isWin = a.IsWin;
+        r.isHighestScore = a.IsHighestScore;
+        r.playTimes = a.PlayTimes;
+        r.score = a.Score;
+    });
 }
 
 void WireMode(BlockGameClassic& game, FakeClassicScreen& screen) {

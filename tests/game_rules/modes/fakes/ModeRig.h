@@ -120,15 +120,19 @@ class ModeRig {
         game->StartGame();
     }
 
-    // Pick slot i, drop it with its anchor on the cell, and run frames until the turn settled.
-    // A game that has just started gets its first frame step first.
-    void Place(int slot, Vector2Int cell) {
+    // Pick slot i and drop it with its anchor on the cell (the release arrives twice). A game
+    // that has just started gets its first frame step first.
+    void Drop(int slot, Vector2Int cell) {
         if (game->State() == BlockGameBase::GameState::Started) Frame();
         game->OnBlockSelect(&base.Slot(slot), Vector2(-100.0F, -100.0F));
         const PointerEventData at{CellCentre(cell), &base.camera};
         game->OnDragMove(at);
         game->OnDragEnd(at);
         game->OnDragEnd(at);
+    }
+    // Drop, then run frames until the turn has settled.
+    void Place(int slot, Vector2Int cell) {
+        Drop(slot, cell);
         Settle();
     }
     void Settle() {

@@ -10,6 +10,8 @@ namespace Json = Velmora::scripts::GameLogic::JsonConvertHelper;
 
 void FakeClassicScreen::AddScore(int scoreAdd, int score) {
     addScores.emplace_back(scoreAdd, score);
+    // The shipped screen stores a higher score as the best one once its count-up ends.
+    if (store && score > store->GetInt("BestScore", 0)) store->SetInt("BestScore", score);
     if (game_ && !game_->HasRecordBreak() && game_->BestScoreAtStart() > 0 &&
         game_->BestScoreAtStart() < score) {
         game_->SetHasRecordBreak(true);

@@ -1,0 +1,119 @@
+#include "block_generation/search/TemplateShapes.h"
+
+#include "game_rules/GameConstant.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace Velmora::scripts::BlockGenerate {
+
+namespace {
+
+TemplateShape Describe(int id, const GameLogic::BoolGrid& grid) {
+    TemplateShape shape;
+    shape.id = id;
+    shape.grid = &grid;
+    const auto filled = [&grid](int i, int j) { return grid.Contains(i, j) && grid.At(i, j); };
+    for (int i = 0; i < grid.Width(); ++i) {
+        for (int j = 0; j < grid.Height(); ++j) {
+            if (!filled(i, j)) continue;
+            shape.cells.emplace_back(i, j);
+            shape.maxX = std::max(shape.maxX, i);
+            shape.maxY = std::max(shape.maxY, j);
+            shape.perimeter += static_cast<int>(!filled(i - 1, j)) + !filled(i + 1, j) +
+                               !filled(i, j - 1) + !filled(i, j + 1);
+        }
+    }
+    return shape;
+}
+
+struct Table {
+    // The template store hands out shared shapes; holding them here keeps the raw grid
+    // pointers valid for the life of the process.
+    std::array<std::shared_ptr<const GameLogic::BlockDataMapExtra>, TemplateShapes::IdBound> held;
+    std::array<TemplateShape, TemplateShapes::IdBound> shapes;
+    std::array<bool, TemplateShapes::IdBound> present{};
+};
+
+const Table& Shapes() {
+    static const Table table = [] {
+        Table t;
+        for (int id = 1; id < TemplateShapes::IdBound; ++id) {
+            std::shared_ptr<const GameLogic::BlockDataMapExtra> shape;
+            if (!Constant::GameConstant::TryGetTamselTemplate(id, shape)) continue;
+            const auto index = static_cast<std::size_t>(id);
+            t.held[index] = shape;
+            t.shapes[index] = Describe(id, shape->Grid());
+            // A template without a filled cell offers nothing to place.
+            t.present[index] = !t.shapes[index].cells.empty();
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Shape b moved by every offset that keeps it apart from a but within one cell of it; the
+// most of b's sides that then face a cell of a.
+int ComputeMaxContact(const TemplateShape& a, const TemplateShape& b) {
+    constexpr int Frame = 16;
+    constexpr int Origin = 6;  // a's cell (0, 0); b's offsets reach 6 cells either way
+    std::array<std::array<bool, Frame>, Frame> occupied{};
+    for (const auto& cell : a.cells)
+        occupied[static_cast<std::size_t>(cell.x + Origin)]
+                [static_cast<std::size_t>(cell.y + Origin)] = true;
+    const auto isA = [&occupied](int x, int y) {
+        return x >= 0 && y >= 0 && x < Frame && y < Frame &&
+               occupied[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    };
+    int best = 0;
+    for (int dx = -b.maxX - 1; dx <= a.maxX + 1; ++dx) {
+        for (int dy = -b.maxY - 1; dy <= a.maxY + 1; ++dy) {
+            int contact = 0;
+            bool overlaps = false;
+            for (const auto& cell : b.cells) {
+                const int x = cell.x + dx + Origin;
+                const int y = cell.y + dy + Origin;
+                if (isA(x, y)) {
+                    overlaps = true;
+                    break;
+                }
+                contact +=
+                    static_cast<int>(isA(x - 1, y)) + isA(x + 1, y) + isA(x, y - 1) + isA(x, y + 1);
+            }
+            if (!overlaps) best = std::max(best, contact);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+int TemplateShapes::MaxContact(int idA, int idB) {
+    // All pairs at once on first ask (about a millisecond), then plain reads.
+    static const auto contacts = [] {
+        std::array<std::array<int, IdBound>, IdBound> table{};
+        for (int a = 1; a < IdBound; ++a) {
+            for (int b = a; b < IdBound; ++b) {
+                const TemplateShape* first = Find(a);
+                const TemplateShape* second = Find(b);
+                if (first == nullptr || second == nullptr) continue;
+                const int contact = ComputeMaxContact(*first, *second);
+                table[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = contact;
+                table[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = contact;
+            }
+        }
+        return table;
+    }();
+    if (idA <= 0 || idB <= 0 || idA >= IdBound || idB >= IdBound) return 0;
+    return contacts[static_cast<std::size_t>(idA)][static_cast<std::size_t>(idB)];
+}
+
+const TemplateShape* TemplateShapes::Find(int id) {
+    if (id <= 0 || id >= IdBound) return nullptr;
+    const auto& table = Shapes();
+    const auto index = static_cast<std::size_t>(id);
+    return table.present[index] ? &table.shapes[index] : nullptr;
+}
+
+}  // namespace Velmora::scripts::BlockGenerate

@@ -42,7 +42,7 @@ class ObjectPool final : public ObjectPoolBase {
           expireSeconds_(expireSeconds) {}
     ~ObjectPool() override {
         for (auto& entry : entries_)
-            entry->Release(true);
+            Base(*entry).Release(true);
     }
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
@@ -89,7 +89,7 @@ class ObjectPool final : public ObjectPoolBase {
                 Message(fmt::format("Unspawn failed. '{0}' is not in use", entry.Name())));
         --entry.spawnCount_;
         entry.lastUseTime_ = now_;
-        entry.OnUnspawn();
+        Base(entry).OnUnspawn();
     }
 
     T* Find(const void* target) const {
@@ -131,6 +131,9 @@ class ObjectPool final : public ObjectPoolBase {
     }
 
   private:
+    // The hooks are the entry's own business; the pool reaches them through the base.
+    static ObjectBase& Base(T& entry) { return entry; }
+
     T* FindSpawnable(std::string_view name) const {
         for (const auto& entry : entries_) {
             if (entry->Name() != name) continue;
@@ -142,7 +145,7 @@ class ObjectPool final : public ObjectPoolBase {
     void MarkSpawned(T& entry) {
         ++entry.spawnCount_;
         entry.lastUseTime_ = now_;
-        entry.OnSpawn();
+        Base(entry).OnSpawn();
     }
 
     std::size_t Drop(const std::vector<T*>& dropped) {
@@ -151,7 +154,7 @@ class ObjectPool final : public ObjectPoolBase {
                                    [&](const auto& e) { return e.get() == entry; });
             std::unique_ptr<T> owned = std::move(*it);
             entries_.erase(it);
-            owned->Release(false);
+            Base(*owned).Release(false);
         }
         return dropped.size();
     }

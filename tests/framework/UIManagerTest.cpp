@@ -222,7 +222,8 @@ TEST_F(UIManagerTest, DestroyingTheManagerClosesOpenFormsAsShutdownAndDropsPendi
     }
     Pump();
     EXPECT_EQ(journal,
-              (std::vector<std::string>{"Home.init", "Home.open", "Home.close(shutdown)"}));
+              (std::vector<std::string>{"Home.init", "Home.open", "Home.resume", "Home.reveal",
+                                        "Home.cover", "Home.pause", "Home.close(shutdown)"}));
 }
 
 }  // namespace

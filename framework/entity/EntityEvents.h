@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/WeakRef.h"
 #include "framework/base/UserData.h"
 #include "framework/events/EventArgs.h"
 
@@ -9,14 +10,22 @@ namespace GameFramework {
 
 class EntityLogic;
 
+// The record waits in the bus's queue, so the entity may be gone by the time it is heard:
+// Entity() then reads null.
 class ShowEntitySuccessEventArgs final : public EventArgsOf<ShowEntitySuccessEventArgs> {
   public:
-    EntityLogic* Entity = nullptr;  // borrowed; valid while the entity is shown
+    int EntityId = 0;
     UserData UserDataValue;
+    EntityLogic* Entity() const { return entity_.Get(); }
+    void SetEntity(EntityLogic& entity) { entity_ = engine::WeakRef<EntityLogic>(entity); }
     void Clear() override {
-        Entity = nullptr;
+        EntityId = 0;
+        entity_.Reset();
         UserDataValue.reset();
     }
+
+  private:
+    engine::WeakRef<EntityLogic> entity_;
 };
 
 class ShowEntityFailureEventArgs final : public EventArgsOf<ShowEntityFailureEventArgs> {

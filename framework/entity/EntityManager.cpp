@@ -117,7 +117,8 @@ void EntityManager::FinishShow(int entityId) {
     entity->OnShow(loading.userData);
 
     auto args = bus_.Acquire<ShowEntitySuccessEventArgs>();
-    args->Entity = entity;
+    args->EntityId = entityId;
+    args->SetEntity(*entity);
     args->UserDataValue = std::move(loading.userData);
     bus_.Fire(this, std::move(args));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/WeakRef.h"
 #include "framework/base/UserData.h"
 #include "framework/events/EventArgs.h"
 
@@ -9,15 +10,22 @@ namespace GameFramework {
 
 class UIFormLogic;
 
-// A form has opened: its OnInit (first open) and OnOpen have run.
+// A form has opened: its OnInit (first open) and OnOpen have run. The record waits in the
+// bus's queue, so the form may be gone by the time it is heard: UIForm() then reads null.
 class OpenUIFormSuccessEventArgs final : public EventArgsOf<OpenUIFormSuccessEventArgs> {
   public:
-    UIFormLogic* UIForm = nullptr;  // borrowed; valid while the form stays open
+    int SerialId = 0;
     UserData UserDataValue;
+    UIFormLogic* UIForm() const { return form_.Get(); }
+    void SetUIForm(UIFormLogic& form) { form_ = engine::WeakRef<UIFormLogic>(form); }
     void Clear() override {
-        UIForm = nullptr;
+        SerialId = 0;
+        form_.Reset();
         UserDataValue.reset();
     }
+
+  private:
+    engine::WeakRef<UIFormLogic> form_;
 };
 
 class OpenUIFormFailureEventArgs final : public EventArgsOf<OpenUIFormFailureEventArgs> {

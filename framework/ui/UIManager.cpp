@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/ui/UIFormEvents.h"
+#include "framework/ui/UIFormLogic.h"
 
 #include <fmt/format.h>
 
@@ -106,7 +107,8 @@ void UIManager::FinishOpen(int serialId) {
     group->Refresh();
 
     auto args = bus_.Acquire<OpenUIFormSuccessEventArgs>();
-    args->UIForm = form;
+    args->SerialId = serialId;
+    args->SetUIForm(*form);
     args->UserDataValue = std::move(loading.userData);
     bus_.Fire(this, std::move(args));
 }

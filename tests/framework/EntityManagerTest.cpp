@@ -45,7 +45,8 @@ class EntityManagerTest : public ::testing::Test {
         });
         bus.Subscribe<ShowEntitySuccessEventArgs>(
             this, "ok", [this](const void*, const ShowEntitySuccessEventArgs& e) {
-                events.push_back("shown " + std::to_string(e.Entity->Id()));
+                events.push_back("shown " + std::to_string(e.EntityId) +
+                                 (e.Entity() ? "" : " (gone)"));
             });
         bus.Subscribe<ShowEntityFailureEventArgs>(
             this, "fail", [this](const void*, const ShowEntityFailureEventArgs& e) {

@@ -67,7 +67,8 @@ class UIManagerTest : public ::testing::Test {
         }
         bus.Subscribe<OpenUIFormSuccessEventArgs>(
             this, "ok", [this](const void*, const OpenUIFormSuccessEventArgs& e) {
-                events.push_back("opened " + std::to_string(e.UIForm->SerialId()));
+                events.push_back("opened " + std::to_string(e.SerialId) +
+                                 (e.UIForm() ? "" : " (gone)"));
             });
         bus.Subscribe<OpenUIFormFailureEventArgs>(
             this, "fail", [this](const void*, const OpenUIFormFailureEventArgs& e) {

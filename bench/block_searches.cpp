@@ -214,7 +214,7 @@ const bool registered = [] {
                 std::string(c.search) + "/" + c.board + "/" + (wordPath ? "word" : "grid");
             benchmark::RegisterBenchmark(name.c_str(), [&c, wordPath](benchmark::State& state) {
                 RunCase(state, c, wordPath);
-            })->Unit(benchmark::kMillisecond);
+            })->Unit(benchmark::kMicrosecond);
         }
     }
     return true;

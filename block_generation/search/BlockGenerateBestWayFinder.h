@@ -4,6 +4,7 @@
 #include "block_generation/search/BlockGenerateBestPositionFinder.h"
 #include "engine/core/Stopwatch.h"
 #include "game_rules/BlockDataMap.h"
+#include "game_rules/GameConstant.h"
 
 #include <span>
 #include <vector>
@@ -15,7 +16,7 @@ namespace Velmora::scripts::BlockGenerate {
 class BlockGenerateBestWayFinder : public BestEdgeRecord {
   public:
     // Milliseconds each phase may run; read after each pair, then after each third block.
-    static constexpr int PhaseBudget = 60;
+    static constexpr int PhaseBudget = Constant::GameConstant::FindBestWayTimeout;
 
     // The board is borrowed and only read; it must outlive the finder.
     BlockGenerateBestWayFinder(const GameLogic::BlockDataMap& board, bool findMin);

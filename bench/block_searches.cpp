@@ -176,7 +176,7 @@ const std::vector<Case>& Cases() {
         {"EvolutionReduce", "hunted", 0x0600200008002001ULL, 60, Evolution(true)},
         {"EvolutionReduce", "hunted_sparse", 0x2001000808000160ULL, 60, Evolution(true)},
         {"AddNoClear", "hunted", 0xcc1c0e4c282189e9ULL, 0, AddNoClear},
-        // Not a worst case either: every id fits and completes no line at its first try.
+        // Not a worst case either: in every slot the first id tried fits and completes no line.
         {"AddNoClear", "empty", 0, 0, AddNoClear},
         {"CanPutNoDie", "hunted", 0x23a448288a240021ULL, 0, CanPutNoDie},
         // Empty: nothing lowers the edge count, so every id is tried in every slot.

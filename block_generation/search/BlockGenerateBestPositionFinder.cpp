@@ -29,22 +29,13 @@ void BlockGenerateBestPositionFinder::FindBestWay(const GameLogic::BlockDataMap&
             curIdx, endIdx, ids.size()));
     }
     WithSearchOps(board, [&](const auto& ops, const auto& b) {
-        std::vector scratch(static_cast<std::size_t>(endIdx), ops.Scratch(b));
-        SearchDetail::FindBestWayOn(ops, *this, b, ids, curIdx, endIdx,
-                                    std::span(scratch.data(), scratch.size()));
+        std::vector scratch(static_cast<std::size_t>(endIdx) + 1, ops.Scratch(b));
+        SearchDetail::WalkBounds bounds;
+        bounds.Learn(ops, b, ids.subspan(static_cast<std::size_t>(curIdx)), scratch.back());
+        SearchDetail::WalkPlan plan;
+        SearchDetail::WalkFrom(ops, *this, bounds, plan, b, ids, curIdx, endIdx,
+                               std::span(scratch.data(), scratch.size()));
     });
-}
-
-bool BlockGenerateBestPositionFinder::IsBetter(int edgeNum) const {
-    if (bestEdgeNum_ == -1) return true;
-    return findMin_ ? edgeNum < bestEdgeNum_ : edgeNum > bestEdgeNum_;
-}
-
-bool BlockGenerateBestPositionFinder::Consider(int edgeNum, std::span<const int> ids) {
-    if (!IsBetter(edgeNum)) return false;
-    bestEdgeNum_ = edgeNum;
-    resultBlockIds_.assign(ids.begin(), ids.end());
-    return true;
 }
 
 }  // namespace Velmora::scripts::BlockGenerate

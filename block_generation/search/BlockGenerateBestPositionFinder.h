@@ -29,9 +29,17 @@ class BlockGenerateBestPositionFinder {
 
     // A final board's edge count: taken, with a copy of ids as the result, when there is no best
     // yet or it is better. True when taken.
-    bool Consider(int edgeNum, std::span<const int> ids);
+    bool Consider(int edgeNum, std::span<const int> ids) {
+        if (!IsBetter(edgeNum)) return false;
+        bestEdgeNum_ = edgeNum;
+        resultBlockIds_.assign(ids.begin(), ids.end());
+        return true;
+    }
     // Whether an edge count would beat the best (always, while there is none).
-    bool IsBetter(int edgeNum) const;
+    bool IsBetter(int edgeNum) const {
+        if (bestEdgeNum_ == -1) return true;
+        return findMin_ ? edgeNum < bestEdgeNum_ : edgeNum > bestEdgeNum_;
+    }
 
     const GameLogic::BlockDataMap& BlockDataMap() const { return blockDataMap_; }
     bool FindMin() const { return findMin_; }

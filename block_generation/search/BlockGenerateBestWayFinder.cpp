@@ -26,10 +26,13 @@ void BlockGenerateBestWayFinder::FindBestBlocks(std::span<const int> blockIds,
     WithSearchOps(blockDataMap_, [&](const auto& ops, const auto& board) {
         BlockGenerateBestPositionFinder finder(blockDataMap_, findMin_);
         std::vector scratch(3, ops.Scratch(board));
+        SearchDetail::WalkBounds bounds;
+        bounds.Learn(ops, board, blockIds, scratch[0]);
+        SearchDetail::WalkPlan plan;
         // Places the first `placed` entries; the result keeps all three.
         const auto walk = [&](const std::array<int, 3>& ids, int placed) {
-            SearchDetail::FindBestWayOn(ops, finder, board, ids, 0, placed,
-                                        std::span(scratch.data(), scratch.size()));
+            SearchDetail::WalkFrom(ops, finder, bounds, plan, board, ids, 0, placed,
+                                   std::span(scratch.data(), scratch.size()));
             UpdateResult(finder, ids);
             return stopwatch.ElapsedMilliseconds() > PhaseBudget;
         };

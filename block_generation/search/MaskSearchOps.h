@@ -62,11 +62,16 @@ class MaskSearchOps {
     bool ClearFullLines(Board& board) const {
         const std::uint64_t rows = GameLogic::BoardMask::FullRowBits(board, layout_);
         const std::uint64_t columns = GameLogic::BoardMask::FullColumnBits(board, layout_);
-        if ((rows | columns) == 0) return false;
         board &= ~GameLogic::BoardMask::LinesMask(rows, columns, layout_);
         return true;
     }
-    int Edges(Board board) const { return GameLogic::BoardMask::EdgeCount(board, layout_); }
+    // BoardMask::EdgeCount, inline: the walks of the evolution search count edges on every
+    // final board.
+    int Edges(Board board) const {
+        const std::uint64_t horizontal = (board ^ (board >> layout_.stride)) & layout_.hasRight;
+        const std::uint64_t vertical = (board ^ (board >> 1)) & layout_.hasBelow;
+        return Popcount(horizontal) + Popcount(vertical);
+    }
 
     // f(x, y) for every anchor where the template fits, x outer and y inner; f returns true to
     // end the scan. True when f ended it.
@@ -92,6 +97,19 @@ class MaskSearchOps {
     }
 
   private:
+    // Targets without a population-count instruction (the default x86-64 one) turn
+    // std::popcount into a library call; the bit-slicing count stays inline.
+    static int Popcount(std::uint64_t v) {
+#if defined(__POPCNT__) || defined(__aarch64__) || defined(__ARM_NEON)
+        return std::popcount(v);
+#else
+        v = v - ((v >> 1) & 0x5555555555555555ULL);
+        v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
+        v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+        return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
+#endif
+    }
+
     const MaskPlacementTable& table_;
     const GameLogic::MaskLayout& layout_;
 };

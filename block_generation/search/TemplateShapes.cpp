@@ -53,7 +53,61 @@ const Table& Shapes() {
     return table;
 }
 
+// Shape b moved by every offset that keeps it apart from a but within one cell of it; the
+// most of b's sides that then face a cell of a.
+int ComputeMaxContact(const TemplateShape& a, const TemplateShape& b) {
+    constexpr int Frame = 16;
+    constexpr int Origin = 6;  // a's cell (0, 0); b's offsets reach 6 cells either way
+    std::array<std::array<bool, Frame>, Frame> occupied{};
+    for (const auto& cell : a.cells)
+        occupied[static_cast<std::size_t>(cell.x + Origin)]
+                [static_cast<std::size_t>(cell.y + Origin)] = true;
+    const auto isA = [&occupied](int x, int y) {
+        return x >= 0 && y >= 0 && x < Frame && y < Frame &&
+               occupied[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    };
+    int best = 0;
+    for (int dx = -b.maxX - 1; dx <= a.maxX + 1; ++dx) {
+        for (int dy = -b.maxY - 1; dy <= a.maxY + 1; ++dy) {
+            int contact = 0;
+            bool overlaps = false;
+            for (const auto& cell : b.cells) {
+                const int x = cell.x + dx + Origin;
+                const int y = cell.y + dy + Origin;
+                if (isA(x, y)) {
+                    overlaps = true;
+                    break;
+                }
+                contact +=
+                    static_cast<int>(isA(x - 1, y)) + isA(x + 1, y) + isA(x, y - 1) + isA(x, y + 1);
+            }
+            if (!overlaps) best = std::max(best, contact);
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+int TemplateShapes::MaxContact(int idA, int idB) {
+    // All pairs at once on first ask (about a millisecond), then plain reads.
+    static const auto contacts = [] {
+        std::array<std::array<int, IdBound>, IdBound> table{};
+        for (int a = 1; a < IdBound; ++a) {
+            for (int b = a; b < IdBound; ++b) {
+                const TemplateShape* first = Find(a);
+                const TemplateShape* second = Find(b);
+                if (first == nullptr || second == nullptr) continue;
+                const int contact = ComputeMaxContact(*first, *second);
+                table[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = contact;
+                table[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = contact;
+            }
+        }
+        return table;
+    }();
+    if (idA <= 0 || idB <= 0 || idA >= IdBound || idB >= IdBound) return 0;
+    return contacts[static_cast<std::size_t>(idA)][static_cast<std::size_t>(idB)];
+}
 
 const TemplateShape* TemplateShapes::Find(int id) {
     if (id <= 0 || id >= IdBound) return nullptr;

@@ -33,6 +33,10 @@ inline constexpr int IdBound = 52;
 // The shape of a template id; null for an id without a template (0, negative, unknown).
 const TemplateShape* Find(int id);
 
+// The most sides the two templates can share when placed side by side without overlapping; 0
+// when either has no template.
+int MaxContact(int idA, int idB);
+
 }  // namespace TemplateShapes
 
 }  // namespace Velmora::scripts::BlockGenerate

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/input/InputEvent.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/IRenderer.h"
+
+namespace engine {
+
+struct DisplayOptions {
+    // No SDL video at all: the null renderer and an input queue fed by hand.
+    bool headless = false;
+    // Window size in screen coordinates; the headless screen's size in pixels. Portrait, half
+    // the reference canvas, so it fits a desktop screen.
+    Vector2 size{540, 960};
+    // The software renderer: the same pixels everywhere (screenshots, golden pictures).
+    bool softwareRenderer = false;
+    std::string title = "Velmora Blocks";
+};
+
+// Where the game is shown and where its input comes from: an SDL window or nothing.
+class IDisplay {
+  public:
+    virtual ~IDisplay() = default;
+    // Drawable size in pixels.
+    virtual Vector2 ScreenSize() const = 0;
+    virtual IRenderer& Renderer() = 0;
+    virtual IInputSource& Input() = 0;
+};
+
+// Throws std::runtime_error with SDL's reason when a window cannot be opened.
+std::unique_ptr<IDisplay> CreateDisplay(const DisplayOptions& options);
+
+}  // namespace engine

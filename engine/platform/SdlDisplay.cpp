@@ -1,0 +1,56 @@
+#include "engine/platform/SdlDisplay.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/platform/HeadlessDisplay.h"
+
+namespace engine {
+
+SdlDisplay::VideoSubsystem::VideoSubsystem() {
+    // One pointer: the finger events drive it, so neither kind is copied into the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(fmt::format("Video start failed: {0}", SDL_GetError()));
+}
+
+SdlDisplay::VideoSubsystem::~VideoSubsystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+SdlDisplay::SdlDisplay(const DisplayOptions& options) {
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(options.size.x), static_cast<int>(options.size.y),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) throw std::runtime_error(fmt::format("Window open failed: {0}", SDL_GetError()));
+    window_.reset(window);
+    renderer_ = std::make_unique<SdlRenderer>(*window, options.softwareRenderer);
+}
+
+SdlDisplay::~SdlDisplay() {
+    renderer_.reset();
+    window_.reset();
+}
+
+void SdlDisplay::Pump::Poll(std::vector<InputEvent>& out) {
+    // Sizes read after the pump, so a resize in this batch is already in them.
+    SDL_PumpEvents();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(display_.window_.get(), &w, &h);
+    const Vector2 windowSize{static_cast<float>(w), static_cast<float>(h)};
+    const Vector2 drawable = display_.ScreenSize();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (auto translated = translator_.Translate(event, windowSize, drawable))
+            out.push_back(*translated);
+}
+
+std::unique_ptr<IDisplay> CreateDisplay(const DisplayOptions& options) {
+    if (options.headless) return std::make_unique<HeadlessDisplay>(options.size);
+    return std::make_unique<SdlDisplay>(options);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/platform/Stage.h"
+
+namespace engine {
+
+Stage::Stage(IDisplay& display, FrameLoop& loop)
+    : display_(display), loop_(loop), scene_(loop), renderer_(display.Renderer()) {
+    scene_.SetScreenSize(display_.ScreenSize());
+}
+
+bool Stage::Frame() {
+    input_.clear();
+    display_.Input().Poll(input_);
+    for (const InputEvent& event : input_) {
+        switch (event.type) {
+            case InputEvent::Type::Quit:
+                quit_ = true;
+                break;
+            case InputEvent::Type::ScreenResized:
+                scene_.SetScreenSize(display_.ScreenSize());
+                break;
+            default:
+                events_.Dispatch(event);
+                break;
+        }
+    }
+    loop_.Tick();
+    scene_.SetScreenSize(display_.ScreenSize());
+    renderer_.Render(scene_);
+    display_.Renderer().Present();
+    return !quit_;
+}
+
+}  // namespace engine

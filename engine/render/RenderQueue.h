@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// A corner of a triangle: screen pixels (y up from the window's bottom-left), a straight
+// colour that multiplies the texture, and a texture coordinate (0..1, from the texture's
+// top-left corner).
+struct Vertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;
+};
+
+// One textured (or, without texture, plain coloured) triangle list, with an optional clip
+// rectangle in screen pixels (y up).
+struct DrawItem {
+    std::shared_ptr<Texture> texture;
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    std::optional<Rect> clip;
+};
+
+// What one frame draws, in order: the first item is at the back. Vertices and indexes of
+// all items share two buffers; an item's indexes count from its own first vertex.
+class RenderQueue {
+  public:
+    // A triangle list; indexes refer to `vertices`.
+    void AddTriangles(std::shared_ptr<Texture> texture, std::span<const Vertex> vertices,
+                      std::span<const int> indices, std::optional<Rect> clip);
+    // A quad from four corners in order (bottom-left, top-left, top-right, bottom-right) with
+    // the texture region [uvMin, uvMax] (uvMin is the top-left).
+    void AddQuad(std::shared_ptr<Texture> texture, const std::array<Vector2, 4>& corners,
+                 Vector2 uvMin, Vector2 uvMax, Color color, std::optional<Rect> clip);
+
+    std::span<const DrawItem> Items() const { return items_; }
+    std::span<const Vertex> Vertices() const { return vertices_; }
+    std::span<const int> Indices() const { return indices_; }
+    std::size_t TriangleCount() const { return indices_.size() / 3; }
+    void Clear();
+
+  private:
+    std::vector<DrawItem> items_;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Fail(std::string_view source, std::string_view what) {
+    throw AtlasFormatError(fmt::format("Atlas {0}: {1}", source, what));
+}
+
+int ReadInt(const json& frame, const char* key, std::string_view source, std::string_view where) {
+    const auto it = frame.find(key);
+    if (it == frame.end()) Fail(source, fmt::format("{0} has no \"{1}\"", where, key));
+    if (!it->is_number_integer())
+        Fail(source, fmt::format("{0}: \"{1}\" must be a whole number", where, key));
+    return it->get<int>();
+}
+
+float ReadBorder(const json& border, const char* key, std::string_view source,
+                 std::string_view where) {
+    const auto it = border.find(key);
+    if (it == border.end()) return 0;
+    if (!it->is_number() || it->get<double>() < 0)
+        Fail(source, fmt::format("{0}: border \"{1}\" must be a number of at least 0", where, key));
+    return it->get<float>();
+}
+
+AtlasFrame ReadFrame(const json& frame, std::size_t index, std::string_view source) {
+    std::string where = fmt::format("frame {0}", index);
+    if (!frame.is_object()) Fail(source, fmt::format("{0} is not an object", where));
+    const auto name = frame.find("name");
+    if (name == frame.end() || !name->is_string() || name->get<std::string>().empty())
+        Fail(source, fmt::format("{0} has no name", where));
+    AtlasFrame result;
+    result.name = name->get<std::string>();
+    where = fmt::format("frame \"{0}\"", result.name);
+    result.rect = {ReadInt(frame, "x", source, where), ReadInt(frame, "y", source, where),
+                   ReadInt(frame, "w", source, where), ReadInt(frame, "h", source, where)};
+    if (result.rect.x < 0 || result.rect.y < 0)
+        Fail(source, fmt::format("{0} has a negative position", where));
+    if (result.rect.width <= 0 || result.rect.height <= 0)
+        Fail(source,
+             fmt::format("{0} has size {1}x{2}", where, result.rect.width, result.rect.height));
+    if (const auto border = frame.find("border"); border != frame.end()) {
+        if (!border->is_object()) Fail(source, fmt::format("{0}: border is not an object", where));
+        result.border = {ReadBorder(*border, "left", source, where),
+                         ReadBorder(*border, "bottom", source, where),
+                         ReadBorder(*border, "right", source, where),
+                         ReadBorder(*border, "top", source, where)};
+        if (result.border.left + result.border.right > result.rect.width ||
+            result.border.bottom + result.border.top > result.rect.height)
+            Fail(source, fmt::format("{0}: borders are larger than the frame", where));
+    }
+    return result;
+}
+
+}  // namespace
+
+AtlasDescription ParseAtlasDescription(std::string_view text, std::string_view source) {
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& e) {
+        Fail(source, fmt::format("not JSON: {0}", e.what()));
+    }
+    if (!document.is_object()) Fail(source, "the top level is not an object");
+    AtlasDescription description;
+    const auto texture = document.find("texture");
+    if (texture == document.end() || !texture->is_string() || texture->get<std::string>().empty())
+        Fail(source, "no \"texture\" file name");
+    description.texture = texture->get<std::string>();
+    const auto frames = document.find("frames");
+    if (frames == document.end() || !frames->is_array()) Fail(source, "no \"frames\" list");
+    std::set<std::string, std::less<>> names;
+    for (std::size_t i = 0; i < frames->size(); ++i) {
+        AtlasFrame frame = ReadFrame((*frames)[i], i, source);
+        if (!names.insert(frame.name).second)
+            Fail(source, fmt::format("frame \"{0}\" appears twice", frame.name));
+        description.frames.push_back(std::move(frame));
+    }
+    return description;
+}
+
+SpriteAtlas::SpriteAtlas(std::string name, std::shared_ptr<Texture> texture,
+                         std::vector<AtlasFrame> frames)
+    : name_(std::move(name)), texture_(std::move(texture)) {
+    for (auto& frame : frames) {
+        const RectInt& r = frame.rect;
+        if (r.x + r.width > texture_->Width() || r.y + r.height > texture_->Height())
+            Fail(name_, fmt::format("frame \"{0}\" reaches outside the {1}x{2} texture", frame.name,
+                                    texture_->Width(), texture_->Height()));
+        std::string key = frame.name;
+        frames_.emplace(std::move(key), std::move(frame));
+    }
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(IRenderer& renderer,
+                                               const std::filesystem::path& framesFile) {
+    const std::string source = framesFile.string();
+    try {
+        std::ifstream in(framesFile, std::ios::binary);
+        if (!in) Fail(source, "cannot be read");
+        std::stringstream text;
+        text << in.rdbuf();
+        AtlasDescription description = ParseAtlasDescription(text.str(), source);
+        auto texture = LoadTexture(renderer, framesFile.parent_path() / description.texture);
+        if (!texture)
+            Fail(source, fmt::format("texture \"{0}\" cannot be loaded", description.texture));
+        return std::make_shared<SpriteAtlas>(framesFile.stem().string(), std::move(texture),
+                                             std::move(description.frames));
+    } catch (const std::exception& e) {
+        Log::Error("{0}", e.what());
+        return nullptr;
+    }
+}
+
+std::optional<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
+    const auto it = frames_.find(name);
+    if (it == frames_.end()) return std::nullopt;
+    return Sprite{it->second.name, texture_, it->second.rect, it->second.border};
+}
+
+std::vector<std::string> SpriteAtlas::SpriteNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, frame] : frames_)
+        names.push_back(name);
+    return names;
+}
+
+}  // namespace engine

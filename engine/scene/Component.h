@@ -1,0 +1,103 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/IUpdatable.h"
+#include "engine/core/Time.h"
+#include "engine/core/UpdateList.h"
+#include "engine/scene/WeakRef.h"
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+
+// A piece of behaviour on a game object. Added with GameObject::AddComponent<T>(args...),
+// owned by the object, destroyed with it. Derived classes override the hooks they need:
+//   Awake                    once, right after the component was added;
+//   OnEnable / OnDisable     whenever it becomes active and enabled / stops being so
+//                            (object activity in the hierarchy and the enabled flag);
+//   Start                    once, before its first Update;
+//   Update                   once a frame while active and enabled, from the frame loop;
+//   OnTransformParentChanged after its object or an ancestor got a new parent;
+//   OnDestroy                when its object is destroyed (after OnDisable).
+// An exception from a hook is logged and does not stop the others.
+//
+// Components are updated in the order they were added, across the whole scene; one added
+// during a frame is first updated in the next frame.
+class Component : public Tracked {
+  public:
+    Component();
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *gameObject_; }
+    RectTransform& Transform() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy: the state in which it gets updates
+    // and events.
+    bool IsActiveAndEnabled() const;
+
+    // Shorthands for the same calls on its object.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+  protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(const Time& /*time*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTransformParentChanged() {}
+
+  private:
+    friend class GameObject;
+
+    class Ticker final : public IUpdatable {
+      public:
+        explicit Ticker(Component& owner) : owner_(owner) {}
+        void OnUpdate(const Time& time) override;
+        bool IsActive() const override { return owner_.IsActiveAndEnabled(); }
+
+      private:
+        Component& owner_;
+    };
+
+    void Attach(GameObject& owner);
+    // Called by the object when the component's active-and-enabled state may have changed.
+    void SyncEnabledState();
+    // Destroy: out of the game at once (OnDisable, no more updates, handles empty), then
+    // OnDestroy just before the memory goes.
+    void BeginDestroy();
+    void FinishDestroy();
+    void NotifyParentChanged();
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool live_ = false;  // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool destroyed_ = false;
+    Ticker ticker_{*this};
+    UpdateRegistration registration_;
+};
+
+}  // namespace engine
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+
+}  // namespace engine

@@ -1,20 +1,20 @@
 // The hard-set search on 8 x 8 boards, on the 64-bit board word and on the plain grids.
 //
 // Its budget (100 ms, read before each set) would make a slow search give a different set on a
-// slower phone, so it must finish far inside it. The board timed is the slowest of a few hundred
-// played boards for the largest candidate list the policies pass (31 template ids): found once at
-// start-up with a stopwatch that never runs out, then checked to give the same set on both paths
-// and under the real budget.
+// slower phone, so it must finish far inside it. The board timed is the one of a few hundred
+// played boards on which the search tries the most sets for the largest candidate list the
+// policies pass (31 template ids), checked to give the same set on both paths and under the real
+// budget.
 
 #include "block_generation/hard/BlockDifficultyGenerator.h"
 #include "block_generation/random/RandomSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stopwatch.h"
 #include "game_rules/BlockDataMap.h"
+#include "tests/support/FakeStopwatch.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -27,13 +27,8 @@ using Velmora::scripts::BlockGenerate::EngineRandomSource;
 using Velmora::scripts::GameLogic::BlockColor;
 using Velmora::scripts::GameLogic::BlockDataMap;
 
-class UnboundedStopwatch final : public engine::IStopwatch {
-  public:
-    void Restart() override {}
-    void Stop() override {}
-    bool IsRunning() const override { return true; }
-    std::int64_t ElapsedMilliseconds() const override { return 0; }
-};
+// Reads 0 whatever happens: the search covers its whole space.
+using UnboundedStopwatch = testing_support::FakeStopwatch;
 
 const std::vector<int>& Candidates() {
     static const std::vector<int> ids = [] {
@@ -62,19 +57,20 @@ BlockDataMap PlayedBoard(engine::Random& random, float fill) {
     return board;
 }
 
+// The board on which the search tries the most sets (one stopwatch reading per set), a count,
+// so the choice is the same on every run.
 const BlockDataMap& SlowestBoard() {
     static const BlockDataMap slowest = [] {
         engine::Random random(314);
         UnboundedStopwatch unbounded;
         BlockDataMap worst(8, 8);
-        auto worstTime = std::chrono::steady_clock::duration::zero();
+        int worstSets = 0;
         for (int i = 0; i < 300; ++i) {
             const BlockDataMap board = PlayedBoard(random, 0.45f + 0.3f * random.Value());
-            const auto start = std::chrono::steady_clock::now();
-            Hard(board, unbounded);
-            const auto took = std::chrono::steady_clock::now() - start;
-            if (took > worstTime) {
-                worstTime = took;
+            UnboundedStopwatch counting;
+            Hard(board, counting);
+            if (counting.Readings() > worstSets) {
+                worstSets = counting.Readings();
                 worst = board;
             }
         }

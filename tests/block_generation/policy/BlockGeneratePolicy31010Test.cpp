@@ -205,6 +205,25 @@ TEST_F(Policy31010Test, ANormalOfferOfFewerThanThreeIdsBecomesTheWeightedTriple)
     }
 }
 
+TEST_F(Policy31010Test, ABandOfOneRowStillOffersThreeBlocksOnEveryRoad) {
+    remote->texts["block_generate_script_31010"] =
+        R"({"DeathTimeRange":[300,301],"HardTimeRange":[100,101]})";
+    PolicyServices oneRow(random, OneBand({{5, 3}}));
+    BlockGeneratePolicy31010 policy(oneRow.Context());
+    policy.SetTimeState();
+    // On the empty board every road ends in the band: normal offers at 400 (the light board
+    // weighs in for EvolutionAdd or Random) and 3000, then the hard timer, then the death timer.
+    for (const auto& [time, score] : {std::pair{10.0, 400}, std::pair{20.0, 3000},
+                                      std::pair{100.0, 400}, std::pair{300.0, 400}}) {
+        state.time = time;
+        state.score = score;
+        EXPECT_EQ(OfferedTemplateIds(policy.GetNextBlocks(state)), (std::vector<int>{5, 5, 5}))
+            << time;
+    }
+    EXPECT_EQ(policy.OfferHardTime(), 100.0);
+    EXPECT_EQ(policy.OfferDeathTime(), 300.0);
+}
+
 TEST_F(Policy31010Test, WithoutAScoreBandTheOfferFailsWithItsMessage) {
     PolicyServices noTable(random);
     BlockGeneratePolicy31010 policy(noTable.Context());

@@ -170,10 +170,13 @@ const std::vector<Case>& Cases() {
         {"Die", "hunted", 0xa600002400240000ULL, 500, Die},
         {"Die", "hunted_sparse", 0x0804200405240100ULL, 500, Die},
         {"EvolutionAdd", "hunted", 0xe298fec1e16180f3ULL, 60, Evolution(false)},
+        // Not a worst case: every pair reaches its bound at once, so the setup both paths share
+        // (each block's placements on the board, sorted) is most of the time.
         {"EvolutionAdd", "empty", 0, 60, Evolution(false)},
         {"EvolutionReduce", "hunted", 0x0600200008002001ULL, 60, Evolution(true)},
         {"EvolutionReduce", "hunted_sparse", 0x2001000808000160ULL, 60, Evolution(true)},
         {"AddNoClear", "hunted", 0xcc1c0e4c282189e9ULL, 0, AddNoClear},
+        // Not a worst case either: every id fits and completes no line at its first try.
         {"AddNoClear", "empty", 0, 0, AddNoClear},
         {"CanPutNoDie", "hunted", 0x23a448288a240021ULL, 0, CanPutNoDie},
         // Empty: nothing lowers the edge count, so every id is tried in every slot.
@@ -214,7 +217,7 @@ const bool registered = [] {
                 std::string(c.search) + "/" + c.board + "/" + (wordPath ? "word" : "grid");
             benchmark::RegisterBenchmark(name.c_str(), [&c, wordPath](benchmark::State& state) {
                 RunCase(state, c, wordPath);
-            })->Unit(benchmark::kMillisecond);
+            })->Unit(benchmark::kMicrosecond);
         }
     }
     return true;

@@ -11,13 +11,11 @@ namespace Velmora::scripts::BlockGenerate {
 
 BlockGenerateBestPositionFinder::BlockGenerateBestPositionFinder(
     const GameLogic::BlockDataMap& board, bool findMin)
-    : blockDataMap_(board), findMin_(findMin) {
-    ResetState();
-}
+    : BestEdgeRecord(findMin), blockDataMap_(board) {}
 
 void BlockGenerateBestPositionFinder::ResetState() {
-    bestEdgeNum_ = -1;
-    resultBlockIds_.clear();
+    ForgetBest();
+    ClearResult();
 }
 
 void BlockGenerateBestPositionFinder::FindBestWay(const GameLogic::BlockDataMap& board,

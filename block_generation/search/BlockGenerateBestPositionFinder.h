@@ -1,5 +1,6 @@
 #pragma once
 
+#include "block_generation/search/BestEdgeRecord.h"
 #include "game_rules/BlockDataMap.h"
 
 #include <span>
@@ -11,7 +12,7 @@ namespace Velmora::scripts::BlockGenerate {
 // the exposed-edge count of the best final board: the most, or with FindMin the fewest. Its
 // best carries over from one FindBestWay to the next until ResetState, so a run over several
 // lists keeps the best of all of them.
-class BlockGenerateBestPositionFinder {
+class BlockGenerateBestPositionFinder : public BestEdgeRecord {
   public:
     // The board is borrowed and only read; it must outlive the finder.
     BlockGenerateBestPositionFinder(const GameLogic::BlockDataMap& board, bool findMin);
@@ -29,29 +30,12 @@ class BlockGenerateBestPositionFinder {
 
     // A final board's edge count: taken, with a copy of ids as the result, when there is no best
     // yet or it is better. True when taken.
-    bool Consider(int edgeNum, std::span<const int> ids) {
-        if (!IsBetter(edgeNum)) return false;
-        bestEdgeNum_ = edgeNum;
-        resultBlockIds_.assign(ids.begin(), ids.end());
-        return true;
-    }
-    // Whether an edge count would beat the best (always, while there is none).
-    bool IsBetter(int edgeNum) const {
-        if (bestEdgeNum_ == -1) return true;
-        return findMin_ ? edgeNum < bestEdgeNum_ : edgeNum > bestEdgeNum_;
-    }
+    bool Consider(int edgeNum, std::span<const int> ids) { return Take(edgeNum, ids); }
 
     const GameLogic::BlockDataMap& BlockDataMap() const { return blockDataMap_; }
-    bool FindMin() const { return findMin_; }
-    // -1 while no list could be placed.
-    int BestEdgeNum() const { return bestEdgeNum_; }
-    const std::vector<int>& ResultBlockIds() const { return resultBlockIds_; }
 
   private:
     const GameLogic::BlockDataMap& blockDataMap_;
-    bool findMin_;
-    int bestEdgeNum_ = -1;
-    std::vector<int> resultBlockIds_;
 };
 
 }  // namespace Velmora::scripts::BlockGenerate

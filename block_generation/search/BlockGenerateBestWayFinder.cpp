@@ -10,21 +10,12 @@ namespace Velmora::scripts::BlockGenerate {
 
 BlockGenerateBestWayFinder::BlockGenerateBestWayFinder(const GameLogic::BlockDataMap& board,
                                                        bool findMin)
-    : blockDataMap_(board), findMin_(findMin) {}
-
-void BlockGenerateBestWayFinder::UpdateResult(const BlockGenerateBestPositionFinder& finder,
-                                              std::span<const int> ids) {
-    const int found = finder.BestEdgeNum();
-    const bool better = findMin_ ? found < bestEdgeNum_ : found > bestEdgeNum_;
-    if (bestEdgeNum_ != -1 && !better) return;
-    bestEdgeNum_ = found;
-    resultBlockIds_.assign(ids.begin(), ids.end());
-}
+    : BestEdgeRecord(findMin), blockDataMap_(board) {}
 
 void BlockGenerateBestWayFinder::FindBestBlocks(std::span<const int> blockIds,
                                                 engine::IStopwatch& stopwatch) {
     WithSearchOps(blockDataMap_, [&](const auto& ops, const auto& board) {
-        BlockGenerateBestPositionFinder finder(blockDataMap_, findMin_);
+        BlockGenerateBestPositionFinder finder(blockDataMap_, FindMin());
         std::vector scratch(3, ops.Scratch(board));
         SearchDetail::WalkBounds bounds;
         bounds.Learn(ops, board, blockIds, scratch[0]);
@@ -48,10 +39,10 @@ void BlockGenerateBestWayFinder::FindBestBlocks(std::span<const int> blockIds,
                 spent = walk(ids, 2);
             }
         }
-        if (resultBlockIds_.empty()) return;
+        if (ResultBlockIds().empty()) return;
 
-        const int first = resultBlockIds_[0];
-        const int second = resultBlockIds_[1];
+        const int first = ResultBlockIds()[0];
+        const int second = ResultBlockIds()[1];
         std::vector<int> candidates;
         for (const int id : blockIds) {
             if (id != first && id != second) candidates.push_back(id);

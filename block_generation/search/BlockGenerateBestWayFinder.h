@@ -1,8 +1,10 @@
 #pragma once
 
+#include "block_generation/search/BestEdgeRecord.h"
 #include "block_generation/search/BlockGenerateBestPositionFinder.h"
 #include "engine/core/Stopwatch.h"
 #include "game_rules/BlockDataMap.h"
+#include "game_rules/GameConstant.h"
 
 #include <span>
 #include <vector>
@@ -11,10 +13,10 @@ namespace Velmora::scripts::BlockGenerate {
 
 // The evolution search: three blocks whose placement, one after another without clearing,
 // leaves the most exposed edges on the board (with FindMin the fewest).
-class BlockGenerateBestWayFinder {
+class BlockGenerateBestWayFinder : public BestEdgeRecord {
   public:
     // Milliseconds each phase may run; read after each pair, then after each third block.
-    static constexpr int PhaseBudget = 60;
+    static constexpr int PhaseBudget = Constant::GameConstant::FindBestWayTimeout;
 
     // The board is borrowed and only read; it must outlive the finder.
     BlockGenerateBestWayFinder(const GameLogic::BlockDataMap& board, bool findMin);
@@ -37,20 +39,15 @@ class BlockGenerateBestWayFinder {
     // holds no two different ids.
     void FindBestBlocks(std::span<const int> blockIds, engine::IStopwatch& stopwatch);
 
-    void ResetBest() { bestEdgeNum_ = -1; }
+    void ResetBest() { ForgetBest(); }
     // Takes the position finder's best and a copy of ids when there is no best yet or the
     // finder's is better.
-    void UpdateResult(const BlockGenerateBestPositionFinder& finder, std::span<const int> ids);
-
-    bool FindMin() const { return findMin_; }
-    int BestEdgeNum() const { return bestEdgeNum_; }
-    const std::vector<int>& ResultBlockIds() const { return resultBlockIds_; }
+    void UpdateResult(const BlockGenerateBestPositionFinder& finder, std::span<const int> ids) {
+        Take(finder.BestEdgeNum(), ids);
+    }
 
   private:
     const GameLogic::BlockDataMap& blockDataMap_;
-    bool findMin_;
-    int bestEdgeNum_ = -1;
-    std::vector<int> resultBlockIds_;
 };
 
 }  // namespace Velmora::scripts::BlockGenerate

@@ -30,36 +30,38 @@ int SetLineNeighbours(int i, IsSetAt&& isSet) {
     return isSet(i - 1) + isSet(i + 1);
 }
 
+// Set cells times the set neighbours of the empty cells along one line of the board (cell i
+// set when isSet(i)); onEmpty(i) for each empty cell.
+template <typename IsSetAt, typename OnEmpty>
+int LineProduct(IsSetAt&& isSet, OnEmpty&& onEmpty) {
+    int setCells = 0;
+    int neighbours = 0;
+    for (int i = 0; i < Side; ++i) {
+        if (isSet(i)) {
+            ++setCells;
+            continue;
+        }
+        onEmpty(i);
+        neighbours += SetLineNeighbours(i, isSet);
+    }
+    return setCells * neighbours;
+}
+
 template <typename Ops>
 WeightCounts CountWeight(const Ops& ops, const typename Ops::Board& board) {
     WeightCounts counts;
     for (int x = 0; x < Side; ++x) {
-        int setCells = 0;
-        int neighbours = 0;
-        for (int y = 0; y < Side; ++y) {
-            if (ops.IsSet(board, x, y)) {
-                ++setCells;
-                continue;
-            }
-            ++counts.empty;
-            counts.square += ops.Fits(board, WeightProbeSquare, x, y);
-            counts.row += ops.Fits(board, WeightProbeRow, x, y);
-            counts.column += ops.Fits(board, WeightProbeColumn, x, y);
-            neighbours += SetLineNeighbours(y, [&](int j) { return int{ops.IsSet(board, x, j)}; });
-        }
-        counts.sum += setCells * neighbours;
+        counts.sum += LineProduct([&](int y) { return int{ops.IsSet(board, x, y)}; },
+                                  [&](int y) {
+                                      ++counts.empty;
+                                      counts.square += ops.Fits(board, WeightProbeSquare, x, y);
+                                      counts.row += ops.Fits(board, WeightProbeRow, x, y);
+                                      counts.column += ops.Fits(board, WeightProbeColumn, x, y);
+                                  });
     }
     for (int y = 0; y < Side; ++y) {
-        int setCells = 0;
-        int neighbours = 0;
-        for (int x = 0; x < Side; ++x) {
-            if (ops.IsSet(board, x, y)) {
-                ++setCells;
-                continue;
-            }
-            neighbours += SetLineNeighbours(x, [&](int i) { return int{ops.IsSet(board, i, y)}; });
-        }
-        counts.sum += setCells * neighbours;
+        counts.sum +=
+            LineProduct([&](int x) { return int{ops.IsSet(board, x, y)}; }, [](int /*x*/) {});
     }
     return counts;
 }

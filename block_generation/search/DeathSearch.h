@@ -2,6 +2,7 @@
 
 #include "engine/core/Stopwatch.h"
 #include "game_rules/BlockDataMap.h"
+#include "game_rules/GameConstant.h"
 
 #include <optional>
 #include <span>
@@ -10,7 +11,7 @@
 namespace Velmora::scripts::BlockGenerate::BlockGenerateHelper {
 
 // Milliseconds the death search may run; read before each pair.
-inline constexpr int DeathSearchBudget = 100;
+inline constexpr int DeathSearchBudget = Constant::GameConstant::DeathGenerateTimeout;
 
 // A death set [a, b, c]: a and b fit now, c fits nowhere now and cannot be placed after a and b
 // in either order, whatever lines they clear. Pairs are tried a over the ids that fit (input

@@ -49,28 +49,30 @@ class GridSearchOps {
     // Anchors outside x + maxX < Width, y + maxY < Height never fit, so the scans skip them.
     template <typename F>
     bool ForEachFit(const Board& board, int id, F&& f) const {
-        const TemplateShape* shape = TemplateShapes::Find(id);
-        if (shape == nullptr) return false;
-        for (int x = 0; x + shape->maxX < width_; ++x) {
-            for (int y = 0; y + shape->maxY < height_; ++y) {
-                if (board.CanPut(*shape->grid, x, y) && f(x, y)) return true;
-            }
-        }
-        return false;
+        return Scan<false>(board, id, f);
     }
     template <typename F>
     bool ForEachFitByRow(const Board& board, int id, F&& f) const {
+        return Scan<true>(board, id, f);
+    }
+
+  private:
+    template <bool RowsOuter, typename F>
+    bool Scan(const Board& board, int id, F& f) const {
         const TemplateShape* shape = TemplateShapes::Find(id);
         if (shape == nullptr) return false;
-        for (int y = 0; y + shape->maxY < height_; ++y) {
-            for (int x = 0; x + shape->maxX < width_; ++x) {
+        const int outer = RowsOuter ? height_ - shape->maxY : width_ - shape->maxX;
+        const int inner = RowsOuter ? width_ - shape->maxX : height_ - shape->maxY;
+        for (int o = 0; o < outer; ++o) {
+            for (int i = 0; i < inner; ++i) {
+                const int x = RowsOuter ? i : o;
+                const int y = RowsOuter ? o : i;
                 if (board.CanPut(*shape->grid, x, y) && f(x, y)) return true;
             }
         }
         return false;
     }
 
-  private:
     int width_;
     int height_;
 };

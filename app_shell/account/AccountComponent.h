@@ -5,6 +5,7 @@
 #include "framework/events/EventBus.h"
 #include "framework/settings/SettingsStore.h"
 #include "game_rules/GameType.h"
+#include "game_rules/ports/IGameAccount.h"
 #include "game_rules/records/GameSnapshotData.h"
 
 #include <cstdint>
@@ -24,8 +25,10 @@ namespace Velmora::scripts::FrameworkComponents {
 //   next save: any SetInt, or Flush(). The app calls OnPause() when it goes to the background
 //   and OnQuit() before it exits, so a saved game survives the process being killed afterwards.
 //
+// It is also the running game's door to the player data (IGameAccount).
+//
 // Main thread only.
-class AccountComponent {
+class AccountComponent : public GameLogic::IGameAccount {
   public:
     // Every service is borrowed and must outlive the component.
     AccountComponent(GameFramework::SettingsStore& setting, GameFramework::EventBus& event,
@@ -51,8 +54,8 @@ class AccountComponent {
     std::int32_t AddInt(std::string_view key, std::int32_t value);
 
     // "PlayClassicGameCount": Classic games played.
-    std::int32_t PlayClassicGameCount() const;
-    void SetPlayClassicGameCount(std::int32_t count);
+    std::int32_t PlayClassicGameCount() const override;
+    void SetPlayClassicGameCount(std::int32_t count) override;
     // "LowGradeCount": Classic results in a row without a new best.
     std::int32_t LowGradeCount() const;
     void SetLowGradeCount(std::int32_t count);
@@ -69,11 +72,11 @@ class AccountComponent {
     std::int32_t GuideStep() const;
     void SetGuideStep(std::int32_t step);
     // "IsAdventureUnlocked" above 0.
-    bool IsAdventureUnlocked() const;
+    bool IsAdventureUnlocked() const override;
     // Only when the value differs from the stored one: stores 1 or 0 at once, shows the red dot
     // on the adventure entry and fires AdventureModeUnlockEventArgs with this component as
     // sender. Setting the value it already has does nothing.
-    void SetIsAdventureUnlocked(bool unlocked);
+    void SetIsAdventureUnlocked(bool unlocked) override;
     // "AdventureRedPointActive": the red dot on the adventure entry; saved at once.
     bool AdventureRedPointActive() const;
     void SetAdventureRedPointActive(bool active);
@@ -119,7 +122,7 @@ class AccountComponent {
 
     // Counts one more new (not resumed) game of the mode under "GameTimes_{0}" ({0} the mode's
     // name), saves at once and returns the new count.
-    std::int32_t AddGamePlayTime(Constant::GameType gameType);
+    std::int32_t AddGamePlayTime(Constant::GameType gameType) override;
 
   private:
     // The text under `key` read as a record; see GetGameClassicSnapshotSaved.

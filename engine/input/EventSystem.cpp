@@ -87,8 +87,8 @@ std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 screenPosition) const {
         Graphic& graphic = *it->graphic;
         GameObject& object = graphic.GetGameObject();
         if (!graphic.RaycastTarget() || !CanvasGroup::RaycastsAllowed(object)) continue;
-        // What the canvas clips away cannot be touched either.
-        if (!it->rootCanvas->Transform().GetWorldBounds().Contains(screenPosition)) continue;
+        // What the canvas or a mask clips away cannot be touched either.
+        if (!it->clip.Contains(screenPosition)) continue;
         if (!graphic.IsHit(screenPosition)) continue;
         hits.push_back({&graphic, &object});
     }

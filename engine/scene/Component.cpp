@@ -68,6 +68,11 @@ void Component::NotifyParentChanged() {
     RunHook("OnTransformParentChanged", *gameObject_, [&] { OnTransformParentChanged(); });
 }
 
+void Component::NotifyChildrenChanged() {
+    if (destroyed_) return;
+    RunHook("OnTransformChildrenChanged", *gameObject_, [&] { OnTransformChildrenChanged(); });
+}
+
 void Component::Ticker::OnUpdate(const Time& time) {
     // The frame loop logs what escapes Update; Start failing is logged the same way and is
     // not retried, as a component starts once.

@@ -20,6 +20,9 @@ class RectTransform;
 //   Start                    once, before its first Update;
 //   Update                   once a frame while active and enabled, from the frame loop;
 //   OnTransformParentChanged after its object or an ancestor got a new parent;
+//   OnTransformChildrenChanged after its object gained, lost or reordered a child, or a
+//                            child was activated or deactivated (layouts follow their
+//                            children with it);
 //   OnDestroy                when its object is destroyed (after OnDisable).
 // An exception from a hook is logged and does not stop the others.
 //
@@ -53,6 +56,7 @@ class Component : public Tracked {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
 
   private:
     friend class GameObject;
@@ -75,6 +79,7 @@ class Component : public Tracked {
     void BeginDestroy();
     void FinishDestroy();
     void NotifyParentChanged();
+    void NotifyChildrenChanged();
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

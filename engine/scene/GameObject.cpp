@@ -36,6 +36,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     UpdateActiveInHierarchy();
+    if (parent_) parent_->NotifyChildrenChanged();
 }
 
 void GameObject::UpdateActiveInHierarchy() {
@@ -83,6 +84,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const float worldRotation = rt.Rotation();
     const Vector3 worldScale = rt.LossyScale();
 
+    GameObject* const oldParent = parent_;
     std::unique_ptr<GameObject> self = DetachFromSiblings();
     parent_ = parent;
     SiblingList().push_back(std::move(self));
@@ -90,6 +92,14 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (worldPositionStays) rt.KeepWorldPose(worldPosition, worldRotation, worldScale);
     UpdateActiveInHierarchy();
     NotifyParentChanged();
+    if (oldParent) oldParent->NotifyChildrenChanged();
+    if (parent) parent->NotifyChildrenChanged();
+}
+
+void GameObject::NotifyChildrenChanged() {
+    if (destroyed_) return;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->NotifyChildrenChanged();
 }
 
 void GameObject::NotifyParentChanged() {
@@ -127,6 +137,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + target, std::move(self));
+    if (parent_) parent_->NotifyChildrenChanged();
 }
 
 void GameObject::SetAsLastSibling() {

@@ -106,6 +106,8 @@ class GameObject final : public Tracked {
     void AttachComponent(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy();
     void NotifyParentChanged();
+    // Tells this object's components that its list of children changed.
+    void NotifyChildrenChanged();
     void MarkDestroyedTree();
     void NotifyDestroyTree();
 

@@ -32,8 +32,10 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 void Scene::Destroy(GameObject& object) {
     if (object.destroyed_) return;
     object.MarkDestroyedTree();
+    GameObject* const parent = object.parent_;
     graveyard_.push_back(object.DetachFromSiblings());
     object.parent_ = nullptr;
+    if (parent) parent->NotifyChildrenChanged();
 }
 
 void Scene::FreeDestroyed() {

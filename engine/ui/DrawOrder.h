@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/math/Rect.h"
+
 namespace engine {
 
 class Canvas;
@@ -12,6 +14,9 @@ struct DrawEntry {
     Graphic* graphic = nullptr;
     Canvas* sortingCanvas = nullptr;  // the batch it draws in
     Canvas* rootCanvas = nullptr;     // whose rectangle clips it
+    // Screen rectangle it is drawn and hit inside: its root canvas's rectangle, cut by
+    // every live RectMask from its object up.
+    Rect clip;
 };
 
 // Every graphic the scene draws this frame, back to front: batches (root canvases and

@@ -18,8 +18,7 @@ void SceneRenderer::Render(const Scene& scene) {
         const GameObject& object = entry.graphic->GetGameObject();
         const float alpha = CanvasGroup::AlphaInHierarchy(object);
         if (alpha <= 0) continue;
-        const RenderContext context{renderer_, queue_, alpha,
-                                    entry.rootCanvas->Transform().GetWorldBounds()};
+        const RenderContext context{renderer_, queue_, alpha, entry.clip};
         if (auto error = CatchError([&] { entry.graphic->Render(context); })) {
             std::string line = fmt::format("Drawing \"{0}\" failed: {1}", object.Name(), *error);
             if (!lastErrors_.contains(line)) Log::Error("{0}", line);

@@ -12,9 +12,10 @@ namespace engine {
 class Scene;
 
 // Draws a scene: every graphic in draw order (CollectDrawOrder), each with the alpha of its
-// canvas groups and clipped to its root canvas, so nothing shows in the letterbox bars.
-// A graphic that fails to draw (a text too large for a texture) is left out and logged, and
-// the rest of the frame still draws; the same failure on consecutive frames is logged once.
+// canvas groups and clipped to its root canvas (so nothing shows in the letterbox bars) and
+// to the rect masks above it. A graphic that fails to draw (a text too large for a texture)
+// is left out and logged, and the rest of the frame still draws; the same failure on
+// consecutive frames is logged once.
 class SceneRenderer {
   public:
     explicit SceneRenderer(IRenderer& renderer) : renderer_(renderer) {}

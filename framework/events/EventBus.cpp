@@ -54,7 +54,7 @@ bool EventBus::Remove(int eventId, const std::function<bool(const Subscription&)
                            [&](const auto& s) { return s->active && matches(*s); });
     if (it == list->second.end()) return false;
     (*it)->active = false;
-    if (dispatching_) {
+    if (dispatching_ || immediateDepth_ > 0) {
         // The list may be walked right now; the entry is dropped once the dispatch ends.
         removedDuringDispatch_ = true;
     } else {
@@ -83,6 +83,24 @@ void EventBus::Fire(const void* sender, std::unique_ptr<EventArgs> args) {
     queue_.push_back(Queued{sender, std::move(args)});
 }
 
+void EventBus::FireNow(const void* sender, std::unique_ptr<EventArgs> args) {
+    if (!args) throw std::invalid_argument("EventBus - FireNow failed. No event record");
+    struct ImmediateScope {
+        EventBus& bus;
+        explicit ImmediateScope(EventBus& b) : bus(b) { ++bus.immediateDepth_; }
+        ~ImmediateScope() {
+            --bus.immediateDepth_;
+            if (bus.immediateDepth_ == 0 && !bus.dispatching_) bus.CompactRemoved();
+        }
+    };
+    Queued event{sender, std::move(args)};
+    {
+        ImmediateScope scope(*this);
+        Deliver(event);
+    }
+    GiveBack(std::move(event.args));
+}
+
 void EventBus::Update() {
     if (dispatching_) throw std::logic_error("EventBus - Update failed. Already dispatching");
     struct DispatchScope {
@@ -90,7 +108,7 @@ void EventBus::Update() {
         explicit DispatchScope(EventBus& b) : bus(b) { bus.dispatching_ = true; }
         ~DispatchScope() {
             bus.dispatching_ = false;
-            bus.CompactRemoved();
+            if (bus.immediateDepth_ == 0) bus.CompactRemoved();
         }
     } scope(*this);
     // Only what was queued before this dispatch: records fired by handlers land behind this

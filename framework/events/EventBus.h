@@ -82,8 +82,20 @@ class EventBus {
     // Queues the record for the next Update; throws std::invalid_argument when it is empty.
     void Fire(const void* sender, std::unique_ptr<EventArgs> args);
 
+    // Delivers the record to its handlers before returning, then gives it back to the pool;
+    // for results the caller must see handled within the same step. Allowed inside a handler
+    // (the nested delivery finishes first). Throws std::invalid_argument when it is empty.
+    void FireNow(const void* sender, std::unique_ptr<EventArgs> args);
+
     // Delivers the records queued so far. Throws std::logic_error when called from a handler.
     void Update();
+
+    // The pool records are given back to: firers take their records from it.
+    ReferencePool& Pool() const { return pool_; }
+    template <typename T>
+    std::unique_ptr<T> Acquire() const {
+        return pool_.Acquire<T>();
+    }
 
     std::size_t QueuedCount() const { return queue_.size(); }
 
@@ -113,7 +125,8 @@ class EventBus {
     std::unordered_map<int, SubscriptionList> subscriptions_;
     std::deque<Queued> queue_;
     std::uint64_t lastSerial_ = 0;
-    bool dispatching_ = false;
+    bool dispatching_ = false;  // Update is delivering
+    int immediateDepth_ = 0;    // FireNow deliveries running
     bool removedDuringDispatch_ = false;
 };
 

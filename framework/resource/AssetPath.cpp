@@ -15,10 +15,13 @@ std::optional<std::filesystem::path> MapAssetPath(std::string_view assetPath,
                                                   const std::filesystem::path& dataFolder,
                                                   std::string_view prefix) {
     if (!assetPath.starts_with(prefix)) return std::nullopt;
-    std::string_view rest = assetPath.substr(prefix.size());
-    if (rest.empty()) return std::nullopt;
+    return MapRelativePath(assetPath.substr(prefix.size()), dataFolder);
+}
 
-    std::filesystem::path mapped = dataFolder;
+std::optional<std::filesystem::path> MapRelativePath(std::string_view rest,
+                                                     const std::filesystem::path& folder) {
+    if (rest.empty()) return std::nullopt;
+    std::filesystem::path mapped = folder;
     while (true) {
         const auto slash = rest.find('/');
         const auto part = rest.substr(0, slash);

@@ -18,4 +18,9 @@ std::optional<std::filesystem::path> MapAssetPath(std::string_view assetPath,
                                                   const std::filesystem::path& dataFolder,
                                                   std::string_view prefix = GameAssetPrefix);
 
+// The file a relative name ("Theme_4/Main.png") names under folder, or nothing when any part
+// is not a plain name: names read from downloaded lists never leave their folder.
+std::optional<std::filesystem::path> MapRelativePath(std::string_view relative,
+                                                     const std::filesystem::path& folder);
+
 }  // namespace GameFramework

@@ -262,3 +262,15 @@ TEST_F(AdventureUnlockTest, LockingIsAChangeTooAndActsTheSame) {
 }
 
 }  // namespace
+
+TEST_F(AccountComponentTest, TheRunningGameReachesThePlayerDataThroughItsPort) {
+    Velmora::scripts::GameLogic::IGameAccount& port = Account();
+    EXPECT_EQ(port.AddGamePlayTime(GameType::Classic), 1);
+    port.SetPlayClassicGameCount(4);
+    EXPECT_EQ(Account().PlayClassicGameCount(), 4);
+    EXPECT_FALSE(port.IsAdventureUnlocked());
+    port.SetIsAdventureUnlocked(true);
+    app.Restart();
+    EXPECT_TRUE(Account().IsAdventureUnlocked());
+    EXPECT_EQ(app.Store().GetInt("GameTimes_Classic", 0), 1);
+}

@@ -270,3 +270,50 @@ TEST(EventId, EachTypeHasItsOwnStableId) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventBusTest, FireNowDeliversBeforeReturningAndPassesQueuedRecords) {
+    Listen("a");
+    FireScore(1);
+    auto now = pool.Acquire<ScoreArgs>();
+    now->Value = 2;
+    bus.FireNow(this, std::move(now));
+    EXPECT_EQ(heard, (std::vector<std::string>{"a:2"}));
+    EXPECT_EQ(bus.QueuedCount(), 1u);
+    EXPECT_EQ(pool.GetInfo<ScoreArgs>().Unused, 1u);  // given back at once
+    bus.Update();
+    EXPECT_EQ(heard, (std::vector<std::string>{"a:2", "a:1"}));
+}
+
+TEST_F(EventBusTest, HandlerUnsubscribingDuringFireNowDoesNotSkipTheNextHandler) {
+    bus.Subscribe<ScoreArgs>(this, "first", [this](const void*, const ScoreArgs&) {
+        heard.push_back("first");
+        bus.Unsubscribe(ScoreArgs::EventId(), this, "first");
+    });
+    Listen("second");
+    bus.FireNow(this, pool.Acquire<ScoreArgs>());
+    bus.FireNow(this, pool.Acquire<ScoreArgs>());
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second:0", "second:0"}));
+    EXPECT_EQ(bus.Count(ScoreArgs::EventId()), 1u);
+}
+
+TEST_F(EventBusTest, FireNowInsideUpdateDeliversNestedRecordFirst) {
+    bus.Subscribe<NameArgs>(this, "name", [this](const void*, const NameArgs& a) {
+        heard.push_back(a.Name);
+        auto score = pool.Acquire<ScoreArgs>();
+        score->Value = 7;
+        bus.FireNow(this, std::move(score));
+        heard.push_back("after");
+    });
+    Listen("score");
+    FireName("n");
+    bus.Update();
+    EXPECT_EQ(heard, (std::vector<std::string>{"n", "score:7", "after"}));
+}
+
+TEST_F(EventBusTest, FireNowRefusesAnEmptyRecord) {
+    EXPECT_THROW(bus.FireNow(this, nullptr), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "framework/resource/ResourceManager.h"
+
+#include "engine/async/TaskCompletionSource.h"
+#include "framework/resource/AssetPath.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace GameFramework {
+
+ResourceManager::ResourceManager(engine::MainThreadQueue& queue, ResourceFolders folders,
+                                 engine::IRenderer* renderer, engine::AudioDevice* audio)
+    : folders_(std::move(folders)), renderer_(renderer), audio_(audio), deferred_(queue) {}
+
+std::optional<std::filesystem::path> ResourceManager::ResolveAssetPath(
+    std::string_view assetName) const {
+    std::vector<const std::filesystem::path*> roots;
+    if (mode_ == ResourceMode::Updatable) roots.push_back(&folders_.ReadWrite);
+    roots.push_back(&folders_.Generated);
+    roots.push_back(&folders_.ReadOnly);
+    for (const std::filesystem::path* root : roots) {
+        if (root->empty()) continue;
+        auto mapped = MapAssetPath(assetName, *root);
+        if (!mapped) return std::nullopt;  // the same name is unsafe under every root
+        std::error_code error;
+        if (std::filesystem::is_regular_file(*mapped, error)) return mapped;
+    }
+    return std::nullopt;
+}
+
+void ResourceManager::LoadAsset(std::string assetName, AssetType type, LoadAssetCallbacks callbacks,
+                                UserData userData) {
+    deferred_.Post(
+        [this, assetName = std::move(assetName), type, callbacks = std::move(callbacks),
+         userData = std::move(userData)] { Finish(assetName, type, callbacks, userData); });
+}
+
+void ResourceManager::Finish(const std::string& assetName, AssetType type,
+                             const LoadAssetCallbacks& callbacks, const UserData& userData) {
+    Asset asset;
+    try {
+        auto cached = loaded_.find(std::pair(assetName, type));
+        if (cached != loaded_.end()) {
+            asset = cached->second;
+        } else {
+            asset = Read(assetName, type);
+            loaded_.emplace(std::pair(assetName, type), asset);
+        }
+    } catch (const std::exception& e) {
+        if (callbacks.Failure) callbacks.Failure(assetName, e.what(), userData);
+        return;
+    }
+    if (callbacks.Update) callbacks.Update(assetName, 1.0f, userData);
+    if (callbacks.Success) callbacks.Success(assetName, asset, 0.0, userData);
+}
+
+Asset ResourceManager::Read(const std::string& assetName, AssetType type) {
+    const auto path = ResolveAssetPath(assetName);
+    if (!path) throw ResourceLoadError(fmt::format("Can not find asset '{0}'.", assetName));
+    switch (type) {
+        case AssetType::Texture: {
+            if (renderer_ == nullptr)
+                throw ResourceLoadError(fmt::format("No renderer for texture '{0}'.", assetName));
+            auto texture = engine::LoadTexture(*renderer_, *path);
+            if (!texture)
+                throw ResourceLoadError(fmt::format("Texture '{0}' can not be read.", assetName));
+            return texture;
+        }
+        case AssetType::SpriteAtlas: {
+            if (renderer_ == nullptr)
+                throw ResourceLoadError(fmt::format("No renderer for atlas '{0}'.", assetName));
+            auto atlas = engine::SpriteAtlas::Load(*renderer_, *path);
+            if (!atlas)
+                throw ResourceLoadError(
+                    fmt::format("Sprite atlas '{0}' can not be read.", assetName));
+            return atlas;
+        }
+        case AssetType::Text: {
+            std::ifstream in(*path, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            if (!in && !in.eof())
+                throw ResourceLoadError(fmt::format("Text '{0}' can not be read.", assetName));
+            return std::make_shared<const TextAsset>(TextAsset{assetName, std::move(text).str()});
+        }
+        case AssetType::SoundClip: {
+            if (audio_ == nullptr)
+                throw ResourceLoadError(fmt::format("No audio device for sound '{0}'.", assetName));
+            auto clip = audio_->LoadSound(*path);
+            if (!clip)
+                throw ResourceLoadError(fmt::format("Sound '{0}' can not be read.", assetName));
+            return clip;
+        }
+    }
+    throw ResourceLoadError(fmt::format("Unknown asset type for '{0}'.", assetName));
+}
+
+engine::Task<Asset> ResourceManager::LoadAssetAsync(std::string assetName, AssetType type) {
+    engine::TaskCompletionSource<Asset> source;
+    LoadAssetCallbacks callbacks;
+    callbacks.Success = [source](const std::string&, const Asset& asset, double,
+                                 const UserData&) mutable { source.TrySetResult(asset); };
+    callbacks.Failure = [source](const std::string&, const std::string& error,
+                                 const UserData&) mutable {
+        source.TrySetException(std::make_exception_ptr(ResourceLoadError(error)));
+    };
+    LoadAsset(std::move(assetName), type, std::move(callbacks));
+    return source.GetTask();
+}
+
+bool ResourceManager::HasLoadedAsset(std::string_view assetName, AssetType type) const {
+    return loaded_.contains(std::pair(std::string(assetName), type));
+}
+
+void ResourceManager::InitResources(std::function<void()> onComplete) {
+    deferred_.Post([this, onComplete = std::move(onComplete)] {
+        ready_ = true;
+        if (onComplete) onComplete();
+    });
+}
+
+}  // namespace GameFramework

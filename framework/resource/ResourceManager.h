@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/render/IRenderer.h"
+#include "framework/base/DeferredCalls.h"
+#include "framework/resource/ResourceTypes.h"
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace GameFramework {
+
+// A load that failed; the message is the framework's error text.
+class ResourceLoadError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Loads assets by their project names ("Assets/Velmora/DataTables/Form.txt"). A load is
+// answered from the main-thread queue, after LoadAsset has returned: progress (1), then
+// success or failure, exactly once. Loaded assets are kept, so every later load of the same
+// name and type shares one object (one texture per atlas for the whole run).
+//
+// Where a name is looked for: in updatable mode the read-write folder first; then the
+// generated folder; then the read-only data folder. A name that would leave a folder is a
+// failure, never a file outside it.
+class ResourceManager {
+  public:
+    // renderer and audio may be null: textures, atlases or sounds then fail to load.
+    ResourceManager(engine::MainThreadQueue& queue, ResourceFolders folders,
+                    engine::IRenderer* renderer, engine::AudioDevice* audio);
+
+    ResourceMode Mode() const { return mode_; }
+    void SetMode(ResourceMode mode) { mode_ = mode; }
+    const ResourceFolders& Folders() const { return folders_; }
+    const std::filesystem::path& ReadOnlyPath() const { return folders_.ReadOnly; }
+    const std::filesystem::path& ReadWritePath() const { return folders_.ReadWrite; }
+
+    // The existing file the name stands for, or none.
+    std::optional<std::filesystem::path> ResolveAssetPath(std::string_view assetName) const;
+
+    void LoadAsset(std::string assetName, AssetType type, LoadAssetCallbacks callbacks,
+                   UserData userData = {});
+    // Fails with ResourceLoadError.
+    engine::Task<Asset> LoadAssetAsync(std::string assetName, AssetType type);
+    bool HasLoadedAsset(std::string_view assetName, AssetType type) const;
+
+    // Package mode: the shipped assets need no preparation here, so this only answers (from
+    // the queue) that they are ready.
+    void InitResources(std::function<void()> onComplete);
+    bool ResourcesReady() const { return ready_ || mode_ == ResourceMode::Editor; }
+
+  private:
+    void Finish(const std::string& assetName, AssetType type, const LoadAssetCallbacks& callbacks,
+                const UserData& userData);
+    Asset Read(const std::string& assetName, AssetType type);
+
+    ResourceFolders folders_;
+    engine::IRenderer* renderer_;
+    engine::AudioDevice* audio_;
+    ResourceMode mode_ = ResourceMode::Package;
+    bool ready_ = false;
+    std::map<std::pair<std::string, AssetType>, Asset, std::less<>> loaded_;
+    DeferredCalls deferred_;
+};
+
+}  // namespace GameFramework

@@ -1,0 +1,146 @@
+#include "framework/resource/ResourceManager.h"
+
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Surface.h"
+#include "support/ScopedTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace GameFramework;
+namespace fs = std::filesystem;
+
+class ResourceManagerTest : public ::testing::Test {
+  protected:
+    ResourceManagerTest() {
+        for (const fs::path& folder : {readOnly(), generated(), readWrite()})
+            fs::create_directories(folder / "DataTables");
+    }
+    fs::path readOnly() const { return dir.Path() / "data"; }
+    fs::path generated() const { return dir.Path() / "generated"; }
+    fs::path readWrite() const { return dir.Path() / "rw"; }
+    static void Write(const fs::path& file, const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    static void WritePng(const fs::path& file, int w, int h) {
+        fs::create_directories(file.parent_path());
+        std::vector<engine::Rgba8> pixels(static_cast<std::size_t>(w * h), {1, 2, 3, 255});
+        ASSERT_TRUE(engine::Surface::FromPixels(w, h, pixels).SavePng(file));
+    }
+    // Loads and returns "ok <what>" or "failed <message>" once the queue has run.
+    std::string Load(const std::string& name, AssetType type) {
+        std::string outcome;
+        LoadAssetCallbacks callbacks;
+        callbacks.Success = [&](const std::string&, const Asset& asset, double, const UserData&) {
+            outcome = "ok " + Describe(asset);
+        };
+        callbacks.Failure = [&](const std::string&, const std::string& error, const UserData&) {
+            outcome = "failed " + error;
+        };
+        resources.LoadAsset(name, type, callbacks);
+        EXPECT_EQ(outcome, "") << "answered inside the call";
+        queue.RunPending();
+        return outcome;
+    }
+    static std::string Describe(const Asset& asset) {
+        if (auto* text = std::get_if<std::shared_ptr<const TextAsset>>(&asset))
+            return (*text)->Text;
+        if (auto* texture = std::get_if<std::shared_ptr<engine::Texture>>(&asset))
+            return "texture " + std::to_string((*texture)->Width());
+        if (auto* atlas = std::get_if<std::shared_ptr<engine::SpriteAtlas>>(&asset))
+            return "atlas " + std::to_string((*atlas)->SpriteCount());
+        return "sound";
+    }
+
+    testsupport::ScopedTempDir dir{"resources"};
+    engine::MainThreadQueue queue;
+    engine::NullRenderer renderer;
+    ResourceManager resources{queue, {readOnly(), generated(), readWrite()}, &renderer, nullptr};
+};
+
+TEST_F(ResourceManagerTest, LoadsAreAnsweredFromTheQueueWithTheAssetOrTheReason) {
+    Write(readOnly() / "DataTables/Form.txt", "#\tForm\n");
+    WritePng(generated() / "Theme_4/main.png", 64, 32);
+    Write(
+        generated() / "Theme_4/SpriteAtlas_4_Main.json",
+        R"({"texture": "main.png", "frames": [{"name": "cell", "x": 0, "y": 0, "w": 8, "h": 8}]})");
+    Write(generated() / "Theme_4/Broken.json", R"({"texture": "main.png", "frames": [)");
+    struct Case {
+        const char* name;
+        AssetType type;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Assets/Velmora/DataTables/Form.txt", AssetType::Text, "ok #\tForm\n"},
+        {"Assets/Velmora/Theme_4/main.png", AssetType::Texture, "ok texture 64"},
+        {"Assets/Velmora/Theme_4/SpriteAtlas_4_Main.json", AssetType::SpriteAtlas, "ok atlas 1"},
+        {"Assets/Velmora/Theme_4/Broken.json", AssetType::SpriteAtlas,
+         "failed Sprite atlas 'Assets/Velmora/Theme_4/Broken.json' can not be read."},
+        {"Assets/Velmora/DataTables/Form.txt", AssetType::Texture,
+         "failed Texture 'Assets/Velmora/DataTables/Form.txt' can not be read."},
+        {"Assets/Velmora/DataTables/Missing.txt", AssetType::Text,
+         "failed Can not find asset 'Assets/Velmora/DataTables/Missing.txt'."},
+        {"Assets/Velmora/DataTables/Form.txt", AssetType::SoundClip,
+         "failed No audio device for sound 'Assets/Velmora/DataTables/Form.txt'."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Load(c.name, c.type), c.expected) << c.name;
+}
+
+TEST_F(ResourceManagerTest, ALoadedAssetIsSharedByLaterLoads) {
+    WritePng(readOnly() / "a.png", 4, 4);
+    std::vector<std::shared_ptr<engine::Texture>> got;
+    LoadAssetCallbacks callbacks;
+    callbacks.Success = [&](const std::string&, const Asset& asset, double, const UserData&) {
+        got.push_back(std::get<std::shared_ptr<engine::Texture>>(asset));
+    };
+    resources.LoadAsset("Assets/Velmora/a.png", AssetType::Texture, callbacks);
+    resources.LoadAsset("Assets/Velmora/a.png", AssetType::Texture, callbacks);
+    queue.RunPending();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], got[1]);
+    EXPECT_EQ(renderer.Stats().texturesCreated, 1u);
+}
+
+TEST_F(ResourceManagerTest, ReadWriteFolderWinsOnlyInUpdatableMode) {
+    Write(readOnly() / "DataTables/Audio.txt", "shipped");
+    Write(generated() / "DataTables/Audio.txt", "generated");
+    Write(readWrite() / "DataTables/Audio.txt", "downloaded");
+    EXPECT_EQ(Load("Assets/Velmora/DataTables/Audio.txt", AssetType::Text), "ok generated");
+    ResourceManager updatable{queue, {readOnly(), generated(), readWrite()}, nullptr, nullptr};
+    updatable.SetMode(ResourceMode::Updatable);
+    EXPECT_EQ(updatable.ResolveAssetPath("Assets/Velmora/DataTables/Audio.txt"),
+              readWrite() / "DataTables/Audio.txt");
+    ResourceManager noGenerated{queue, {readOnly(), {}, readWrite()}, nullptr, nullptr};
+    EXPECT_EQ(noGenerated.ResolveAssetPath("Assets/Velmora/DataTables/Audio.txt"),
+              readOnly() / "DataTables/Audio.txt");
+}
+
+TEST_F(ResourceManagerTest, NamesThatWouldLeaveTheFoldersFindNothing) {
+    Write(dir.Path() / "secret.txt", "outside");
+    for (const char* name :
+         {"Assets/Velmora/../secret.txt", "Assets/Velmora/DataTables/../../secret.txt",
+          "Assets/Velmora//secret.txt", "Assets/Velmora/..\\secret.txt", "/etc/passwd",
+          "Assets/Other/secret.txt"}) {
+        EXPECT_EQ(resources.ResolveAssetPath(name), std::nullopt) << name;
+        EXPECT_TRUE(Load(name, AssetType::Text).starts_with("failed Can not find asset")) << name;
+    }
+}
+
+TEST_F(ResourceManagerTest, InitResourcesAnswersFromTheQueue) {
+    bool done = false;
+    resources.InitResources([&] { done = true; });
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(resources.ResourcesReady());
+    queue.RunPending();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(resources.ResourcesReady());
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -106,7 +107,7 @@ TEST_F(Policy4119Test, ARangeGivenTheWrongWayRoundDrawsBetweenItsBounds) {
     EXPECT_EQ(policy.HardTimeSpan(), 200s);
 }
 
-struct DeathCase {
+struct TimedCase {
     const char* name;
     const char* remoteText;
     bool due;
@@ -115,8 +116,48 @@ struct DeathCase {
     bool offered;
 };
 
-TEST_F(Policy4119Test, ADeathOfferWaitsForItsIntervalScoreAndPlacements) {
-    const DeathCase cases[] = {
+enum class TimedOffer { Death, Hard };
+
+class TimedOfferTest : public Policy4119Test {
+  protected:
+    // Each case on a new policy: its interval (death or hard) passes, or falls a second short;
+    // the death board offers a death set, the hard board a hard set. The hard interval is the
+    // shorter, so the death timer is never due in a hard case.
+    void ExpectTimedOffers(TimedOffer kind, std::span<const TimedCase> cases) {
+        const bool death = kind == TimedOffer::Death;
+        const auto board = death ? hard_test::CheckerBoard() : hard_test::TwoGapRowBoard();
+        for (const TimedCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            remote->texts["block_generate_script_4119"] = c.remoteText;
+            BlockGeneratePolicy4119 policy(services.Context());
+            policy.SetTimeState();
+            const auto span = death ? policy.DeathTimeSpan() : policy.HardTimeSpan();
+            services.clock.Advance(span - (c.due ? 0s : 1s));
+            ASSERT_EQ(policy.IsReachDeathTime(), death && c.due);
+            state.SetBoard(board);
+            state.score = c.score;
+            state.placeCount = c.placeCount;
+            const auto stamp = [&] {
+                return death ? policy.GenerateDeathTime() : policy.GenerateHardTime();
+            };
+            const auto start = stamp();
+            const auto offer = OfferedTemplateIds(policy.GetNextBlocks(state));
+            if (!c.offered) {
+                EXPECT_EQ(stamp(), start);
+                continue;
+            }
+            EXPECT_EQ(stamp(), services.clock.now);
+            if (death) {
+                ExpectDeathSet(board, offer);
+            } else {
+                ExpectHardSet(offer);
+            }
+        }
+    }
+};
+
+TEST_F(TimedOfferTest, ADeathOfferWaitsForItsIntervalScoreAndPlacements) {
+    const TimedCase cases[] = {
         {"all conditions", "", true, 1000, 15, true},
         {"interval not over", "", false, 5000, 50, false},
         {"score below DeathMinScore", "", true, 999, 15, false},
@@ -124,24 +165,19 @@ TEST_F(Policy4119Test, ADeathOfferWaitsForItsIntervalScoreAndPlacements) {
         {"no placement condition", R"({"DeathPlaceCount":0})", true, 1000, 0, true},
         {"remote DeathMinScore", R"({"DeathMinScore":500})", true, 500, 15, true},
     };
-    for (const DeathCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        remote->texts["block_generate_script_4119"] = c.remoteText;
-        BlockGeneratePolicy4119 policy(services.Context());
-        policy.SetTimeState();
-        services.clock.Advance(policy.DeathTimeSpan() - (c.due ? 0s : 1s));
-        state.SetBoard(hard_test::CheckerBoard());
-        state.score = c.score;
-        state.placeCount = c.placeCount;
-        const auto start = policy.GenerateDeathTime();
-        const auto offer = OfferedTemplateIds(policy.GetNextBlocks(state));
-        if (c.offered) {
-            EXPECT_EQ(policy.GenerateDeathTime(), services.clock.now);
-            ExpectDeathSet(hard_test::CheckerBoard(), offer);
-        } else {
-            EXPECT_EQ(policy.GenerateDeathTime(), start);
-        }
-    }
+    ExpectTimedOffers(TimedOffer::Death, cases);
+}
+
+TEST_F(TimedOfferTest, AHardOfferWaitsForItsIntervalScoreAndPlacements) {
+    const TimedCase cases[] = {
+        {"all conditions", "", true, 1000, 10, true},
+        {"interval not over", "", false, 1000, 10, false},
+        {"score below HardMinScore", "", true, 999, 10, false},
+        {"too few placements", "", true, 1000, 9, false},
+        {"no placement condition", R"({"HardPlaceCount":-1})", true, 1000, 0, true},
+        {"remote HardMinScore", R"({"HardMinScore":10})", true, 10, 10, true},
+    };
+    ExpectTimedOffers(TimedOffer::Hard, cases);
 }
 
 TEST_F(Policy4119Test, WhenBothAreDueAndADeathSetIsFoundOnlyTheDeathClockRestarts) {
@@ -171,36 +207,6 @@ TEST_F(Policy4119Test, ADeathSearchThatFindsNothingKeepsItsClockAndTheHardOfferF
     ExpectHardSet(OfferedTemplateIds(policy.GetNextBlocks(state)));
     EXPECT_EQ(policy.GenerateDeathTime(), start) << "tried again at the next offer";
     EXPECT_EQ(policy.GenerateHardTime(), services.clock.now);
-}
-
-TEST_F(Policy4119Test, AHardOfferWaitsForItsIntervalScoreAndPlacements) {
-    const DeathCase cases[] = {
-        {"all conditions", "", true, 1000, 10, true},
-        {"interval not over", "", false, 1000, 10, false},
-        {"score below HardMinScore", "", true, 999, 10, false},
-        {"too few placements", "", true, 1000, 9, false},
-        {"no placement condition", R"({"HardPlaceCount":-1})", true, 1000, 0, true},
-        {"remote HardMinScore", R"({"HardMinScore":10})", true, 10, 10, true},
-    };
-    for (const DeathCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        remote->texts["block_generate_script_4119"] = c.remoteText;
-        BlockGeneratePolicy4119 policy(services.Context());
-        policy.SetTimeState();
-        services.clock.Advance(policy.HardTimeSpan() - (c.due ? 0s : 1s));
-        ASSERT_FALSE(policy.IsReachDeathTime());
-        state.SetBoard(hard_test::TwoGapRowBoard());
-        state.score = c.score;
-        state.placeCount = c.placeCount;
-        const auto start = policy.GenerateHardTime();
-        const auto offer = OfferedTemplateIds(policy.GetNextBlocks(state));
-        if (c.offered) {
-            EXPECT_EQ(policy.GenerateHardTime(), services.clock.now);
-            ExpectHardSet(offer);
-        } else {
-            EXPECT_EQ(policy.GenerateHardTime(), start);
-        }
-    }
 }
 
 TEST_F(Policy4119Test, FromRandomAlgoScoreOnTheOfferIsTheWeightedTripleWhateverTheBoard) {

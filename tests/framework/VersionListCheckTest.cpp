@@ -92,6 +92,33 @@ TEST(VersionListCheckTest, LocalListIsAbsentGoodOrRefused) {
     EXPECT_NE(LoadLocalVersionList(dir.Path()).Error, "");
 }
 
+TEST(VersionListCheckTest, FallbackUnpacksThePackagedListOnlyWhenNoGoodLocalOne) {
+    testsupport::ScopedTempDir dir("fwupd-fallback");
+    const auto rw = dir.Path() / "rw";
+    const auto packaged = dir.Path() / "VersionList.json.gz";
+    ASSERT_TRUE(engine::WriteFileAtomically(packaged, DeflateGzip(kList)));
+
+    const auto fresh = LoadOrUnpackLocalVersionList(packaged, rw);
+    ASSERT_TRUE(fresh.List) << fresh.Error;
+    EXPECT_EQ(fresh.List->InternalResourceVersion, 12);
+
+    const std::string newer = R"({"internalResourceVersion": 20, "files": []})";
+    ASSERT_TRUE(engine::WriteFileAtomically(rw / LocalVersionListName, newer));
+    EXPECT_EQ(LoadOrUnpackLocalVersionList(packaged, rw).List->InternalResourceVersion, 20)
+        << "a good local list wins over the packaged one";
+
+    ASSERT_TRUE(engine::WriteFileAtomically(rw / LocalVersionListName, "{damaged"));
+    EXPECT_EQ(LoadOrUnpackLocalVersionList(packaged, rw).List->InternalResourceVersion, 12);
+    EXPECT_EQ(engine::ReadWholeFile(rw / "VersionList.json.corrupt"), "{damaged");
+
+    std::filesystem::remove(rw / LocalVersionListName);
+    ASSERT_TRUE(engine::WriteFileAtomically(packaged, "not packed"));
+    const auto none = LoadOrUnpackLocalVersionList(packaged, rw);
+    EXPECT_FALSE(none.List);
+    EXPECT_NE(none.Error, "");
+    EXPECT_FALSE(std::filesystem::exists(rw / LocalVersionListName));
+}
+
 struct FetchRig {
     std::shared_ptr<engine::MainThreadQueue> queue = std::make_shared<engine::MainThreadQueue>();
     engine::HttpClient http{queue, 1};

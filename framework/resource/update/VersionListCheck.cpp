@@ -50,6 +50,17 @@ VersionListParse LoadLocalVersionList(const std::filesystem::path& readWriteFold
     return ParseVersionList(*text);
 }
 
+VersionListParse LoadOrUnpackLocalVersionList(const std::filesystem::path& packaged,
+                                              const std::filesystem::path& readWriteFolder) {
+    auto local = LoadLocalVersionList(readWriteFolder);
+    if (local.List) return local;
+    // A damaged local list is kept aside for inspection rather than silently overwritten.
+    if (!local.Error.empty()) engine::MoveAside(readWriteFolder / LocalVersionListName);
+    if (auto error = UnpackPackagedVersionList(packaged, readWriteFolder); !error.empty())
+        return {std::nullopt, std::move(error)};
+    return LoadLocalVersionList(readWriteFolder);
+}
+
 VersionListParse CheckDownloadedVersionList(std::string_view compressed, const VersionInfo& info) {
     return Check(compressed, info).Parse;
 }

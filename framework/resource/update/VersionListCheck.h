@@ -20,6 +20,12 @@ inline constexpr std::string_view RemoteVersionListName = "VersionList.json.gz";
 // or unpack a fresh one.
 VersionListParse LoadLocalVersionList(const std::filesystem::path& readWriteFolder);
 
+// The start-up's fallback when the version record cannot be fetched: the local list, or,
+// when there is none or it is refused, the packaged default list unpacked into the folder
+// (UnpackPackagedVersionList) and read back. Error set when neither gives a list.
+VersionListParse LoadOrUnpackLocalVersionList(const std::filesystem::path& packaged,
+                                              const std::filesystem::path& readWriteFolder);
+
 // Checks a downloaded compressed list against the version record: the compressed length and
 // hash, then the unpacked length and hash, then the list itself, and that it is the record's
 // internal resource version. The parsed list, or the reason it was refused.

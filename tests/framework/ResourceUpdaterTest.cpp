@@ -62,7 +62,8 @@ struct UpdateRig {
         while (std::chrono::steady_clock::now() < deadline) {
             queue->RunPending();
             bus.Update();
-            if (!updater.IsRunning() && queue->PendingCount() == 0 && bus.QueuedCount() == 0)
+            if (!updater.IsRunning() && http.PendingCount() == 0 && queue->PendingCount() == 0 &&
+                bus.QueuedCount() == 0)
                 return;
             std::this_thread::sleep_for(1ms);
         }
@@ -228,6 +229,25 @@ TEST(ResourceUpdaterTest, RefusesPrefixesThatAreNotWebAddressesAndUnsafeNames) {
     EXPECT_EQ(rig.http.PendingCount(), 0u) << "nothing was requested";
     rig.RunToEnd();
     EXPECT_TRUE(rig.order.empty());
+}
+
+TEST(ResourceUpdaterTest, UpdaterGoneMidDownloadLeavesNoFileAndNoEvents) {
+    test_support::LoopbackHttpServer server;
+    server.Routes().Get("/res/Slow.bin", [&](const httplib::Request&, httplib::Response& r) {
+        server.HoldUntilReleased(5s);
+        r.set_content("slow", "application/octet-stream");
+    });
+    server.Start();
+    UpdateRig rig("fwupd-update-gone");
+    {
+        ResourceUpdater updater(rig.http, rig.bus, rig.Rw(), 0);
+        ASSERT_EQ(updater.Start(server.Url("/res"), {Stale("Slow.bin", "slow")}), "");
+        EXPECT_EQ(rig.http.PendingCount(), 1u);
+    }
+    // The cancelled download is still answered from the queue; it must find nothing to call.
+    rig.RunToEnd();
+    EXPECT_TRUE(rig.order.empty());
+    EXPECT_FALSE(fs::exists(rig.Rw() / "Slow.bin"));
 }
 
 TEST(ResourceUpdaterTest, NothingToFetchSucceedsAtOnce) {

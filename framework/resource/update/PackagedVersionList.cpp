@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <limits>
 
 #include "engine/io/AtomicFile.h"
 #include "framework/resource/update/VersionList.h"
@@ -10,6 +11,7 @@
 namespace GameFramework {
 
 std::optional<std::string> Inflate(std::string_view compressed, std::size_t limit) {
+    if (compressed.size() > std::numeric_limits<uInt>::max()) return std::nullopt;
     z_stream stream{};
     // 15 + 32: the largest window, and zlib tells gzip from zlib headers by itself.
     if (inflateInit2(&stream, 15 + 32) != Z_OK) return std::nullopt;

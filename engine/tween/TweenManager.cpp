@@ -20,7 +20,9 @@ std::vector<TweenManager*>& ThreadManagers() {
 }  // namespace
 
 TweenManager::TweenManager(FrameLoop& loop, std::uint64_t seed)
-    : time_(loop.GetTime()), random_(seed), registration_(loop.Register(*this)) {
+    : time_(loop.GetTime()),
+      random_(seed),
+      registration_(loop.Register(*this, UpdatePhase::Tweens)) {
     ThreadManagers().push_back(this);
 }
 

@@ -17,7 +17,8 @@
 
 namespace engine::tween {
 
-// Makes the game's tweens and moves them once a frame, as one of the frame loop's updatables.
+// Makes the game's tweens and moves them once a frame, in the frame loop's tween phase (after
+// the game's own updates).
 // A tween is measured from the time of the frame it was made in (scaled time, or the clock
 // with SetUnscaled): made in a frame at time t, it shows position now - t in every later
 // frame, and in the same frame too when it was made before the manager's turn in it. So a

@@ -19,6 +19,16 @@ void ParticleGraphic::Awake() {
     registration_ = GetGameObject().GetScene().Loop().Register(ticker_, UpdatePhase::Particles);
 }
 
+void ParticleGraphic::Emit(int count) {
+    system_.SetPosition(Transform().LocalPosition().XY());
+    system_.Emit(count);
+}
+
+void ParticleGraphic::Play() {
+    system_.SetPosition(Transform().LocalPosition().XY());
+    system_.Play();
+}
+
 void ParticleGraphic::SetAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
     atlas_ = std::move(atlas);
     cached_ = false;

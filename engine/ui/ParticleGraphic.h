@@ -25,6 +25,10 @@ class ParticleGraphic final : public Graphic {
     explicit ParticleGraphic(particles::ParticleSettings settings,
                              std::uint64_t seed = particles::ParticleSystem::kDefaultSeed);
 
+    // Emit and Play from where the object is now, even when it moved since the last frame:
+    // a burst placed and fired in one go starts at its new place.
+    void Emit(int count);
+    void Play();
     particles::ParticleSystem& System() { return system_; }
     const particles::ParticleSystem& System() const { return system_; }
 

@@ -65,6 +65,16 @@ TEST_F(ParticleScene, QuadsAreCentredOnTheEmitterInTheParentsSpaceAndSizedByItsS
     EXPECT_NEAR(Vector2::Distance(vertices[0].position, vertices[1].position), 16, 1e-3);
 }
 
+TEST_F(ParticleScene, BurstFiredRightAfterAMoveStartsAtTheNewPlace) {
+    engine::GameObject& object = fx.Box(fx.canvasObject, "Burst", {10, 10});
+    auto& emitter = object.AddComponent<ParticleGraphic>(Still(8));
+    Frame();
+    object.Transform().SetAnchoredPosition({300, -200});
+    emitter.Emit(2);
+    for (const auto& p : emitter.System().Particles())
+        EXPECT_EQ(p.position, (Vector2{300, -200}));
+}
+
 TEST_F(ParticleScene, AdditiveParticlesDrawInTheirCanvasSortingOrder) {
     // After the board's canvas in the tree, yet its lower sorting order puts it behind.
     engine::GameObject& effects = fx.MakeCanvas("Effects", -1);

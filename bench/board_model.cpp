@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Velmora::scripts::GameLogic;
@@ -27,13 +28,19 @@ struct Query {
 
 struct Fixture {
     std::vector<BlockDataMapExtra> boards[2];  // [0] grid path, [1] word path
-    std::vector<std::shared_ptr<const BlockDataMapExtra>> shapes;
+    // The 51 template shapes: [0] copies on the plain grid path, [1] the shared templates.
+    std::vector<BoolGrid> shapes[2];
     std::vector<Query> queries;
 
     Fixture() {
         engine::Random random(0xB0A2D);
-        for (int id = 1; id <= 51; ++id)
-            shapes.push_back(GameConstant::GetTamselTemplate(id, false));
+        for (int id = 1; id <= 51; ++id) {
+            const BoolGrid& grid = GameConstant::GetTamselTemplate(id, false)->Grid();
+            BoolGrid plain = grid;
+            plain.SetMaskEnabled(false);
+            shapes[0].push_back(std::move(plain));
+            shapes[1].push_back(grid);
+        }
         for (int i = 0; i < kBoards; ++i) {
             BlockDataMapExtra board(8, 8);
             // Mid-game boards: half to most cells taken, often with lines about to clear.
@@ -59,8 +66,8 @@ struct Fixture {
         for (int i = 0; i < kQueries; ++i) {
             Query q{random.Range(0, kBoards), random.Range(0, 51), 0, 0};
             // Drag anchors: the shape's bounding box on the board.
-            q.x = random.Range(0, 9 - shapes[q.shape]->Width());
-            q.y = random.Range(0, 9 - shapes[q.shape]->Height());
+            q.x = random.Range(0, 9 - shapes[1][q.shape].Width());
+            q.y = random.Range(0, 9 - shapes[1][q.shape].Height());
             queries.push_back(q);
         }
     }
@@ -80,7 +87,7 @@ void BM_CanPutAtAnchor(benchmark::State& state) {
     for (auto _ : state) {
         const Query& q = data.queries[i++ % kQueries];
         const BlockDataMap& board = boards[q.board];
-        const BoolGrid& shape = data.shapes[q.shape]->Grid();
+        const BoolGrid& shape = data.shapes[state.range(0)][q.shape];
         // Counting the fitting anchors keeps every answer live without forcing the board
         // back to memory after each test.
         int fits = 0;
@@ -102,7 +109,8 @@ void BM_FindPutPosition(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const Query& q = data.queries[i++ % kQueries];
-        benchmark::DoNotOptimize(boards[q.board].FindCanPutPosition(*data.shapes[q.shape]));
+        benchmark::DoNotOptimize(
+            boards[q.board].FindCanPutPosition(data.shapes[state.range(0)][q.shape]));
     }
 }
 BENCHMARK(BM_FindPutPosition)->ArgName("mask")->Arg(1)->Arg(0);

@@ -41,6 +41,11 @@ class LineIndexes {
         ++size_;
     }
     std::size_t size() const { return size_; }
+    bool Contains(int line) const {
+        bool found = false;
+        ForEach([&found, line](int l) { found = found || l == line; });
+        return found;
+    }
     template <typename F>
     void ForEach(F&& f) const {
         for (std::size_t i = 0; i < size_ && i < fixed_.size(); ++i)
@@ -69,13 +74,12 @@ void FindMapFullColumns(const BoolGrid& grid, LineIndexes& columns) {
 
 // Distinct rows (or columns) of the cells in the order they first appear; cells off the grid
 // name no line.
-std::vector<int> GetPointsIndexes(const BoolGrid& grid, std::span<const Vector2Int> cells,
-                                  bool rows) {
-    std::vector<int> lines;
+LineIndexes GetPointsIndexes(const BoolGrid& grid, std::span<const Vector2Int> cells, bool rows) {
+    LineIndexes lines;
     for (const auto& cell : cells) {
         if (!grid.Contains(cell.x, cell.y)) continue;
         const int line = rows ? cell.y : cell.x;
-        if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+        if (!lines.Contains(line)) lines.push_back(line);
     }
     return lines;
 }
@@ -281,7 +285,30 @@ void BlockDataMap::ClearColumnSet(int x) {
     }
 }
 
-bool BlockDataMap::CanPutInGrid(const BoolGrid& shape, int x, int y) const {
+bool BlockDataMap::CanPutOtherwise(const BoolGrid& shape, int x, int y) const {
+    if (_blockSetMap.HasMask() && shape.HasMask()) {
+        // The extent is worked out, not stored: this road writes nothing.
+        const auto extent = shape.ExtentCurrent()
+                                ? shape.CachedExtent()
+                                : BoardMask::FilledExtent(shape.Mask(), shape.Layout());
+        return BoardMask::FitsAt(_blockSetMap.Mask(), _blockSetMap.Layout(), shape.Mask(),
+                                 shape.Layout(), extent, x, y);
+    }
+    if (_blockSetMap.HasMask() || shape.HasMask()) {
+        // One side keeps a word: read cells through At, which takes the word and never has to
+        // bring the byte form up to date.
+        for (int i = 0; i < shape.Width(); ++i) {
+            for (int j = 0; j < shape.Height(); ++j) {
+                if (!shape.At(i, j)) continue;
+                const long long bx = static_cast<long long>(x) + i;
+                const long long by = static_cast<long long>(y) + j;
+                if (bx >= _width || by >= _height) return false;
+                if (_blockSetMap.At(static_cast<int>(bx), static_cast<int>(by))) return false;
+            }
+        }
+        return true;
+    }
+    // The plain grid path: both grids byte per cell, walked column by column.
     for (int i = 0; i < shape.Width(); ++i) {
         const auto shapeColumn = shape.Column(i);
         const long long bx = static_cast<long long>(x) + i;
@@ -357,12 +384,12 @@ void BlockDataMap::MockSetFindFullRowsAndColumns(std::span<const Vector2Int> cel
         }
         const std::uint64_t fullRows = BoardMask::FullRowBits(preview, layout);
         const std::uint64_t fullColumns = BoardMask::FullColumnBits(preview, layout);
-        for (int y : rows) {
+        rows.ForEach([&](int y) {
             if ((fullRows >> y) & 1) fullRowIndexes.push_back(y);
-        }
-        for (int x : columns) {
+        });
+        columns.ForEach([&](int x) {
             if ((fullColumns >> x) & 1) fullColumnIndexes.push_back(x);
-        }
+        });
         return;
     }
     _mockCheckCacheBlockSetMap.CopyCellsFrom(_blockSetMap);
@@ -371,14 +398,14 @@ void BlockDataMap::MockSetFindFullRowsAndColumns(std::span<const Vector2Int> cel
             _mockCheckCacheBlockSetMap.Set(cell.x, cell.y, true);
         }
     }
-    for (int y : rows) {
+    rows.ForEach([&](int y) {
         if (CheckMapRowFull(_mockCheckCacheBlockSetMap, y, _width)) fullRowIndexes.push_back(y);
-    }
-    for (int x : columns) {
+    });
+    columns.ForEach([&](int x) {
         if (CheckMapColumnFull(_mockCheckCacheBlockSetMap, x, _height)) {
             fullColumnIndexes.push_back(x);
         }
-    }
+    });
 }
 
 int BlockDataMap::CountFullLine() const {

@@ -96,18 +96,22 @@ class BlockDataMap {
     // --- fit tests
     // Every filled shape cell lands on the board and on a free cell. The anchor is non-negative.
     bool CanPut(const BoolGrid& shape, int x, int y) const {
-        if ((x | y) < 0) ThrowInvalidPos(x, y);
-        // The common case, board and shape words of one stride, stays inline.
+        // Everything the common case needs is read up front and unconditionally, and nothing
+        // on any road writes memory, so a caller's scan of anchors can keep it in registers.
+        const std::uint64_t board = _blockSetMap.Mask();
+        const int width = _blockSetMap.Layout().width;
+        const int height = _blockSetMap.Layout().height;
         const int stride = _blockSetMap.MaskStride();
-        if (stride != 0 && stride == shape.MaskStride()) {
-            return BoardMask::FitsAtSameStride(_blockSetMap.Mask(), _blockSetMap.Layout(),
-                                               shape.Mask(), shape.FilledExtent(), x, y);
+        const std::uint64_t cells = shape.Mask();
+        const BoardMask::Extent extent = shape.CachedExtent();
+        // '&', not '&&': every read stays unconditional.
+        const bool sameWord =
+            (stride != 0) & (stride == shape.MaskStride()) & shape.ExtentCurrent();
+        if ((x | y) < 0) ThrowInvalidPos(x, y);
+        if (sameWord) {
+            return BoardMask::FitsAtSameStride(board, width, height, stride, cells, extent, x, y);
         }
-        if (MaskPathWith(shape)) {
-            return BoardMask::FitsAt(_blockSetMap.Mask(), _blockSetMap.Layout(), shape.Mask(),
-                                     shape.Layout(), shape.FilledExtent(), x, y);
-        }
-        return CanPutInGrid(shape, x, y);
+        return CanPutOtherwise(shape, x, y);
     }
     bool CanPut(const BlockDataMap& shape, int x, int y) const {
         return CanPut(shape.Grid(), x, y);
@@ -181,11 +185,9 @@ class BlockDataMap {
     void Init(int width, int height);
     void Init(const BoolGrid& grid);
     bool ValidPos(Vector2Int cell) const;
-    // Pure: a scan of anchors that calls it can keep the board in registers.
-    [[gnu::pure]] bool CanPutInGrid(const BoolGrid& shape, int x, int y) const;
-    bool MaskPathWith(const BoolGrid& shape) const {
-        return _blockSetMap.HasMask() && shape.HasMask();
-    }
+    // CanPut when the board and the shape do not share a current word layout: words of other
+    // strides, or the plain grids. Pure: it reads and never writes, not even the grids' caches.
+    [[gnu::pure]] bool CanPutOtherwise(const BoolGrid& shape, int x, int y) const;
 
     BoolGrid _blockSetMap;
     int _totalCount = 0;

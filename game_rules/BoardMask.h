@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
 namespace Velmora::scripts::GameLogic {
 
@@ -64,10 +63,7 @@ constexpr int CountBits(std::uint64_t v) {
     return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
 }
 
-// Row y, column x, as cells of the board.
-inline std::uint64_t RowMask(const MaskLayout& layout, int y) {
-    return layout.row0 << y;
-}
+// Column x as cells of the board.
 inline std::uint64_t ColumnMask(const MaskLayout& layout, int x) {
     return layout.column0 << (x * layout.stride);
 }
@@ -149,21 +145,22 @@ inline Extent FilledExtent(std::uint64_t cells, const MaskLayout& layout) {
 
 // Fit at an anchor: every filled shape cell on the board and free. The anchor is non-negative;
 // shapeExtent is FilledExtent of the shape.
-// Fit at an anchor of a shape whose word has the board's stride. The anchor is non-negative;
-// shapeExtent is FilledExtent of the shape.
-inline bool FitsAtSameStride(std::uint64_t board, const MaskLayout& boardLayout,
+// Fit at an anchor of a shape whose word has the board's stride (the board's sizes and
+// stride passed as values, so a caller can keep them in registers). The anchor is
+// non-negative; shapeExtent is FilledExtent of the shape.
+inline bool FitsAtSameStride(std::uint64_t board, int width, int height, int stride,
                              std::uint64_t shape, Extent shapeExtent, int x, int y) {
     // One comparison at the end and no branch before it: fit tests come in long scans whose
-    // answers a branch predictor cannot guess. Off the board every filled cell is "bad"; an
-    // empty shape (extent -1) has none and fits everywhere. x, y >= 0 and the extent is at
-    // least -1, so the bounds cannot overflow; inside them the shift is below 64, and the mask
-    // only keeps it defined where the answer does not depend on it.
-    const bool inside =
-        (x < boardLayout.width - shapeExtent.maxX) & (y < boardLayout.height - shapeExtent.maxY);
-    const unsigned shift = (static_cast<unsigned>(x) * static_cast<unsigned>(boardLayout.stride) +
-                            static_cast<unsigned>(y)) &
-                           63u;
-    const std::uint64_t offBoard = static_cast<std::uint64_t>(inside) - 1;
+    // answers a branch predictor cannot guess. The slack is negative exactly when a filled cell
+    // would land right of or below the board; its sign spread over the word then marks every
+    // filled cell "bad" (an empty shape, extent -1, has none and fits everywhere). Worked out
+    // in 64 bits it cannot overflow for any anchor. On the board the shift is below 64; the
+    // mask only keeps it defined where the answer does not depend on it.
+    const std::int64_t slack = (std::int64_t{width} - 1 - shapeExtent.maxX - x) |
+                               (std::int64_t{height} - 1 - shapeExtent.maxY - y);
+    const auto offBoard = static_cast<std::uint64_t>(slack >> 63);
+    const unsigned shift =
+        (static_cast<unsigned>(x) * static_cast<unsigned>(stride) + static_cast<unsigned>(y)) & 63u;
     return ((board & (shape << shift)) | (shape & offBoard)) == 0;
 }
 
@@ -174,7 +171,8 @@ inline bool FitsAt(std::uint64_t board, const MaskLayout& boardLayout, std::uint
         x < boardLayout.width - shapeExtent.maxX && y < boardLayout.height - shapeExtent.maxY) {
         shape = Restride(shape, shapeLayout, boardLayout.stride, shapeExtent.maxX);
     }
-    return FitsAtSameStride(board, boardLayout, shape, shapeExtent, x, y);
+    return FitsAtSameStride(board, boardLayout.width, boardLayout.height, boardLayout.stride, shape,
+                            shapeExtent, x, y);
 }
 
 // First anchor (x outer, y inner) whose whole bounding box lies on the board and where every

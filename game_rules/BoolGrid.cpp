@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace Velmora::scripts::GameLogic {
@@ -42,11 +43,18 @@ BoolGrid BoolGrid::FromColumns(const std::vector<std::vector<bool>>& columns) {
 std::vector<std::vector<bool>> BoolGrid::ToColumns() const {
     std::vector<std::vector<bool>> columns(static_cast<std::size_t>(width_));
     for (int x = 0; x < width_; ++x) {
-        columns[x].reserve(static_cast<std::size_t>(height_));
-        for (int y = 0; y < height_; ++y)
-            columns[x].push_back(cells_[Index(x, y)] != 0);
+        const auto column = Column(x);
+        columns[x].assign(column.begin(), column.end());
     }
     return columns;
+}
+
+bool operator==(const BoolGrid& a, const BoolGrid& b) {
+    if (a.width_ != b.width_ || a.height_ != b.height_) return false;
+    if (a.hasMask_ && b.hasMask_) return a.mask_ == b.mask_;
+    if (a.cellsStale_) a.SyncCells();
+    if (b.cellsStale_) b.SyncCells();
+    return a.cells_ == b.cells_;
 }
 
 std::size_t BoolGrid::CheckedIndex(int x, int y) const {
@@ -70,11 +78,15 @@ void BoolGrid::ThrowBadMask(std::uint64_t mask) const {
 
 void BoolGrid::Clear() {
     std::fill(cells_.begin(), cells_.end(), std::uint8_t{0});
+    cellsStale_ = false;
     mask_ = 0;
     extent_ = {};
+    extentStale_ = false;
 }
 
 void BoolGrid::SetMaskEnabled(bool enabled) {
+    // Without the word the cells are the only record, so they must be current first.
+    if (cellsStale_) SyncCells();
     maskEnabled_ = enabled;
     hasMask_ = enabled && MaskLayout::Eligible(width_, height_);
     maskStride_ = hasMask_ ? layout_.stride : 0;
@@ -84,6 +96,7 @@ void BoolGrid::SetMaskEnabled(bool enabled) {
 void BoolGrid::RebuildMask() {
     mask_ = 0;
     extent_ = {};
+    extentStale_ = false;
     if (!hasMask_) return;
     for (int x = 0; x < width_; ++x) {
         for (int y = 0; y < height_; ++y) {
@@ -93,20 +106,26 @@ void BoolGrid::RebuildMask() {
     extent_ = BoardMask::FilledExtent(mask_, layout_);
 }
 
-void BoolGrid::WriteCellsFromMaskAnyLayout(std::uint64_t mask) {
-    std::uint8_t* cells = cells_.data();
+void BoolGrid::SyncCells() const {
+    std::uint8_t* const cells = cells_.data();
     if (layout_.stride == height_) {
-        // Bit i is cell i.
-        for (std::size_t at = 0; at < cells_.size(); ++at)
-            cells[at] = (mask >> at) & 1;
-        return;
+        // Bit i is cell i: eight cells per table entry.
+        const std::size_t count = cells_.size();
+        std::size_t at = 0;
+        for (; at + 8 <= count; at += 8) {
+            std::memcpy(cells + at, BoardMask::kCellsOfByte[(mask_ >> at) & 0xFF].data(), 8);
+        }
+        for (; at < count; ++at)
+            cells[at] = (mask_ >> at) & 1;
+    } else {
+        // Stride 8: column x is byte x of the word.
+        for (int x = 0; x < width_; ++x) {
+            std::uint8_t* column = cells + Index(x, 0);
+            for (int y = 0; y < height_; ++y)
+                column[y] = (mask_ >> (8 * x + y)) & 1;
+        }
     }
-    // Stride 8: column x is byte x of the word.
-    for (int x = 0; x < width_; ++x) {
-        std::uint8_t* column = cells + Index(x, 0);
-        for (int y = 0; y < height_; ++y)
-            column[y] = (mask >> (8 * x + y)) & 1;
-    }
+    cellsStale_ = false;
 }
 
 void BoolGrid::CopyCellsFrom(const BoolGrid& other) {
@@ -116,10 +135,12 @@ void BoolGrid::CopyCellsFrom(const BoolGrid& other) {
                         height_, other.width_, other.height_));
     }
     if (hasMask_ && other.hasMask_) {
-        AssignMask(other.mask_);
+        AssignValidMask(other.mask_);
         return;
     }
+    if (other.cellsStale_) other.SyncCells();
     std::copy(other.cells_.begin(), other.cells_.end(), cells_.begin());
+    cellsStale_ = false;
     RebuildMask();
 }
 

@@ -12,10 +12,19 @@
 namespace Velmora::scripts::GameLogic {
 
 // The occupancy grid of a board or a shape, indexed [x][y] (Width() columns, Height() rows).
+// Every cell access is bounds-checked.
+//
 // Grids of up to 64 cells also keep their cells in a 64-bit word, updated with every write, so
-// the board model can answer fit and line questions with a few word operations. The word can
-// be switched off per grid (SetMaskEnabled(false)) to run the plain cell-by-cell algorithms,
-// which tests and benchmarks compare against. Every cell access is bounds-checked.
+// the board model answers fit and line questions with a few word operations, and a look-ahead
+// that copies or clears a whole board moves eight bytes. After such a whole-board write the
+// byte-per-cell form and the filled extent are brought up to date from the word when next
+// needed (Column, FilledExtent); At and the word itself are always current. Those two readers
+// may therefore write the grid's caches: a board that has been written is not read from two
+// threads at once, which the game never does (everything runs on the main thread, and shared
+// template shapes are never written after they are built).
+//
+// The word can be switched off per grid (SetMaskEnabled(false)) to run the plain cell-by-cell
+// algorithms, which tests and benchmarks compare against.
 class BoolGrid {
   public:
     BoolGrid() = default;
@@ -31,14 +40,24 @@ class BoolGrid {
     bool Contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
 
     // Checked: a cell off the grid throws std::out_of_range.
-    bool At(int x, int y) const { return cells_[CheckedIndex(x, y)] != 0; }
+    bool At(int x, int y) const {
+        const std::size_t index = CheckedIndex(x, y);
+        if (hasMask_) return ((mask_ >> layout_.BitIndex(x, y)) & 1) != 0;
+        return cells_[index] != 0;
+    }
     void Set(int x, int y, bool value) {
-        cells_[CheckedIndex(x, y)] = value ? 1 : 0;
-        if (hasMask_) SetBit(x, y, value);
+        const std::size_t index = CheckedIndex(x, y);
+        if (!hasMask_) {
+            cells_[index] = value ? 1 : 0;
+            return;
+        }
+        if (!cellsStale_) cells_[index] = value ? 1 : 0;
+        SetBit(x, y, value);
     }
     // One column's cells, y from 0 (checked column); for scans that walk a column.
     std::span<const std::uint8_t> Column(int x) const {
         if (x < 0 || x >= width_) ThrowColumnOutOfRange(x);
+        if (cellsStale_) SyncCells();
         return std::span<const std::uint8_t>(cells_.data() + Index(x, 0),
                                              static_cast<std::size_t>(height_));
     }
@@ -56,9 +75,18 @@ class BoolGrid {
     std::uint64_t Mask() const { return mask_; }
     const MaskLayout& Layout() const { return layout_; }
     // Highest filled column and row (-1 when none); only meaningful while HasMask().
-    BoardMask::Extent FilledExtent() const { return extent_; }
-    // Replaces the whole occupancy by a word of this grid's layout (HasMask() required); only
-    // the cells that change are written.
+    // The extent as last worked out, and whether it is still current; for hot paths that must
+    // not write (FilledExtent brings it up to date).
+    bool ExtentCurrent() const { return !extentStale_; }
+    BoardMask::Extent CachedExtent() const { return extent_; }
+    BoardMask::Extent FilledExtent() const {
+        if (extentStale_) {
+            extent_ = BoardMask::FilledExtent(mask_, layout_);
+            extentStale_ = false;
+        }
+        return extent_;
+    }
+    // Replaces the whole occupancy by a word of this grid's layout (HasMask() required).
     void AssignMask(std::uint64_t mask) {
         if (!hasMask_ || (mask & ~layout_.valid) != 0) ThrowBadMask(mask);
         AssignValidMask(mask);
@@ -66,35 +94,18 @@ class BoolGrid {
     // AssignMask for a word already known to be one of this grid's (HasMask() holds and no
     // bit lies off the grid), as the board's own line clearing makes.
     void AssignValidMask(std::uint64_t mask) {
-        if (cells_.size() == 64) {
-            // A 64-cell grid has bit i as cell i: eight cells at a time, always all of them, so
-            // the write takes no branch that depends on the board. The cell pointer is read
-            // once; byte stores could alias the vector's own members.
-            std::uint8_t* const cells = cells_.data();
-            for (int at = 0; at < 64; at += 8) {
-                std::memcpy(cells + at, BoardMask::kCellsOfByte[(mask >> at) & 0xFF].data(), 8);
-            }
-        } else {
-            const std::uint64_t changed = mask_ ^ mask;
-            if (changed == 0) return;
-            if ((changed & (changed - 1)) == 0) {
-                const int bit = std::countr_zero(changed);
-                cells_[IndexOfBit(bit)] = (mask >> bit) & 1;
-            } else {
-                WriteCellsFromMaskAnyLayout(mask);
-            }
-        }
+        // Both other forms follow on demand: look-aheads clear and copy boards far more often
+        // than they read them cell by cell or use them as shapes.
         mask_ = mask;
-        extent_ = BoardMask::FilledExtent(mask_, layout_);
+        extentStale_ = true;
+        cellsStale_ = true;
     }
 
     // Copies the cells of a grid of the same size (std::invalid_argument otherwise).
     void CopyCellsFrom(const BoolGrid& other);
 
     // Same size and same cells; whether the word is kept does not matter.
-    friend bool operator==(const BoolGrid& a, const BoolGrid& b) {
-        return a.width_ == b.width_ && a.height_ == b.height_ && a.cells_ == b.cells_;
-    }
+    friend bool operator==(const BoolGrid& a, const BoolGrid& b);
 
   private:
     std::size_t Index(int x, int y) const {
@@ -103,33 +114,32 @@ class BoolGrid {
     }
     std::size_t CheckedIndex(int x, int y) const;
     [[noreturn]] void ThrowColumnOutOfRange(int x) const;
+    [[noreturn]] void ThrowBadMask(std::uint64_t mask) const;
     void SetBit(int x, int y, bool value) {
         const std::uint64_t bit = layout_.Bit(x, y);
+        mask_ = value ? (mask_ | bit) : (mask_ & ~bit);
+        if (extentStale_) return;
         if (value) {
-            mask_ |= bit;
             extent_.maxX = x > extent_.maxX ? x : extent_.maxX;
             extent_.maxY = y > extent_.maxY ? y : extent_.maxY;
-        } else {
-            mask_ &= ~bit;
-            if (x == extent_.maxX || y == extent_.maxY)
-                extent_ = BoardMask::FilledExtent(mask_, layout_);
+        } else if (x == extent_.maxX || y == extent_.maxY) {
+            extentStale_ = true;
         }
     }
-    void WriteCellsFromMaskAnyLayout(std::uint64_t mask);
-    [[noreturn]] void ThrowBadMask(std::uint64_t mask) const;
-    // Re-derives the word and extent from the cells.
+    // Writes the byte-per-cell form from the word.
+    void SyncCells() const;
+    // Re-derives the word and extent from the (current) cells.
     void RebuildMask();
-    // The cell index of a bit: the bit itself when columns are Height bits apart.
-    std::size_t IndexOfBit(int bit) const {
-        if (layout_.stride == height_) return static_cast<std::size_t>(bit);
-        return Index(bit >> 3, bit & 7);  // stride 8
-    }
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> cells_;
+    // Byte per cell; behind the word while cellsStale_.
+    mutable std::vector<std::uint8_t> cells_;
+    mutable bool cellsStale_ = false;
     std::uint64_t mask_ = 0;
-    BoardMask::Extent extent_{};
+    // Behind the word while extentStale_.
+    mutable BoardMask::Extent extent_{};
+    mutable bool extentStale_ = false;
     MaskLayout layout_{};
     bool maskEnabled_ = true;
     // maskEnabled_ and a size of at most 64 cells.

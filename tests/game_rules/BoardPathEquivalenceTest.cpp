@@ -145,6 +145,15 @@ TEST(BoardPathEquivalence, WordAndGridPathsAgreeOnRandomBoardsAndShapes) {
         const int linesBefore = fast.CountFullLine();
         fast.ClearFullLine();
         plain.ClearFullLine();
+        // A shape without a word sends the cleared word board through its cell-by-cell
+        // form, before anything else has brought that form up to date.
+        for (const auto& shape : Shapes(random, size)) {
+            BoolGrid wordless = shape;
+            wordless.SetMaskEnabled(false);
+            ASSERT_EQ(fast.FindCanPutPosition(wordless), plain.FindCanPutPosition(wordless));
+            ASSERT_EQ(fast.CanPut(wordless, 0, 0), plain.CanPut(wordless, 0, 0));
+        }
+        ASSERT_EQ(fast.Grid().ToColumns(), plain.Grid().ToColumns());
         ASSERT_EQ(fast.Grid(), plain.Grid());
         ASSERT_EQ(fast.ColorMap(), plain.ColorMap());
         ASSERT_TRUE(fast.calls.empty());

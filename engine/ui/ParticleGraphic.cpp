@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -16,7 +15,6 @@ ParticleGraphic::ParticleGraphic(particles::ParticleSettings settings, std::uint
 
 void ParticleGraphic::Awake() {
     system_.SetPosition(Transform().LocalPosition().XY());
-    registration_ = GetGameObject().GetScene().Loop().Register(ticker_, UpdatePhase::Particles);
 }
 
 void ParticleGraphic::Emit(int count) {
@@ -34,9 +32,9 @@ void ParticleGraphic::SetAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
     cached_ = false;
 }
 
-void ParticleGraphic::Ticker::OnUpdate(const Time& time) {
-    owner_.system_.SetPosition(owner_.Transform().LocalPosition().XY());
-    owner_.system_.OnUpdate(time);
+void ParticleGraphic::Update(const Time& time) {
+    system_.SetPosition(Transform().LocalPosition().XY());
+    system_.OnUpdate(time);
 }
 
 const std::optional<Sprite>& ParticleGraphic::SpriteFor(std::string_view name) {

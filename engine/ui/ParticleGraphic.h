@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/UpdateList.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Graphic.h"
@@ -43,18 +42,10 @@ class ParticleGraphic final : public Graphic {
 
   protected:
     void Awake() override;
+    void Update(const Time& time) override;
+    UpdatePhase GetUpdatePhase() const override { return UpdatePhase::Particles; }
 
   private:
-    class Ticker final : public IUpdatable {
-      public:
-        explicit Ticker(ParticleGraphic& owner) : owner_(owner) {}
-        void OnUpdate(const Time& time) override;
-        bool IsActive() const override { return owner_.IsActiveAndEnabled(); }
-
-      private:
-        ParticleGraphic& owner_;
-    };
-
     const std::optional<Sprite>& SpriteFor(std::string_view name);
 
     particles::ParticleSystem system_;
@@ -64,8 +55,6 @@ class ParticleGraphic final : public Graphic {
     std::string cachedName_;
     std::optional<Sprite> cachedSprite_;
     bool cached_ = false;
-    Ticker ticker_{*this};
-    UpdateRegistration registration_;
 };
 
 }  // namespace engine

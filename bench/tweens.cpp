@@ -14,18 +14,18 @@
 #include "engine/tween/TweenManager.h"
 
 using namespace std::chrono_literals;
-using engine::tween::Color;
+using engine::Color;
+using engine::Vector2;
 using engine::tween::Ease;
 using engine::tween::kInfiniteLoops;
 using engine::tween::LoopType;
-using engine::tween::Vec2;
 
 namespace {
 
 // The properties the tweens write, as views would hold them.
 struct View {
     float alpha = 1;
-    Vec2 position{};
+    Vector2 position{};
     Color tint{};
 };
 
@@ -36,8 +36,9 @@ void StartTweens(engine::tween::TweenManager& tweens, std::vector<View>& views, 
         View& v = views[static_cast<std::size_t>(i)];
         switch (i % 20) {
             case 0: {  // a sequence: move, hold, fade back, callback
-                auto move = tweens.To<Vec2>([&v] { return v.position; },
-                                            [&v](Vec2 p) { v.position = p; }, Vec2{300, 120}, 0.4);
+                auto move =
+                    tweens.To<Vector2>([&v] { return v.position; },
+                                       [&v](Vector2 p) { v.position = p; }, Vector2{300, 120}, 0.4);
                 auto fade = tweens.To<float>([&v] { return v.alpha; },
                                              [&v](float a) { v.alpha = a; }, 0.0f, 0.3);
                 tweens.Sequence()
@@ -53,7 +54,8 @@ void StartTweens(engine::tween::TweenManager& tweens, std::vector<View>& views, 
                 shake.duration = 0.5;
                 shake.strength = {10, 10, 0};
                 shake.vibrato = 20;
-                tweens.Shake([&v] { return v.position; }, [&v](Vec2 p) { v.position = p; }, shake)
+                tweens
+                    .Shake([&v] { return v.position; }, [&v](Vector2 p) { v.position = p; }, shake)
                     .SetLoops(kInfiniteLoops);
                 break;
             }

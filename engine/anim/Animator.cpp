@@ -35,7 +35,7 @@ int IndexOfState(const AnimatorController& controller, std::string_view name) {
 
 }  // namespace
 
-Animator::Animator(FrameLoop& loop, AnimatorController controller)
+Animator::Animator(FrameLoop& loop, AnimatorController controller, UpdatePhase phase)
     : controller_(Validated(std::move(controller))), time_(loop.GetTime()) {
     const auto& parameters = controller_.Parameters();
     for (const auto& p : parameters)
@@ -54,7 +54,7 @@ Animator::Animator(FrameLoop& loop, AnimatorController controller)
     }
     lastTime_ = Now();
     Enter(0);
-    registration_ = loop.Register(*this);
+    registration_ = loop.Register(*this, phase);
 }
 
 Animator::~Animator() = default;

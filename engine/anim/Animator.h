@@ -36,7 +36,8 @@ class Animator final : public IUpdatable {
     using Handler = std::function<void()>;
 
     // Throws what AnimatorController::Validate throws.
-    Animator(FrameLoop& loop, AnimatorController controller);
+    Animator(FrameLoop& loop, AnimatorController controller,
+             UpdatePhase phase = UpdatePhase::Update);
     ~Animator() override;
     Animator(const Animator&) = delete;
     Animator& operator=(const Animator&) = delete;

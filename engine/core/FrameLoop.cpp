@@ -26,7 +26,8 @@ void FrameLoop::Tick() {
 
     queue_->RunPending();
     scheduler_.RunDue();
-    updatables_->UpdateAll(time_);
+    for (const auto& phase : updatables_)
+        phase->UpdateAll(time_);
 }
 
 }  // namespace engine

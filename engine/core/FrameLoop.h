@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,15 @@
 
 namespace engine {
 
+// The passes of a frame's updates, in the order they run. The engine's own systems go after
+// the game's code, so what a component starts in its Update shows in this frame's drawing.
+enum class UpdatePhase {
+    Update,     // components, screens, services
+    Tweens,     // the tween manager
+    Animators,  // animator components
+    Particles,  // particle components
+};
+
 // The main loop's heart: one Tick is one frame. Everything it runs, runs on the thread
 // that ticks it (the main thread). Each frame, in this order:
 //   1. the time advances by what the clock moved since the previous frame (the first frame
@@ -18,7 +28,8 @@ namespace engine {
 //   2. everything other threads posted before this point runs, in posting order;
 //   3. coroutines waiting for this frame (NextFrame) resume, then due unscaled timers, then
 //      due scaled timers (DelayUnscaled, Delay);
-//   4. every registered updatable is called, in registration order, skipping inactive ones.
+//   4. every registered updatable is called, phase by phase (UpdatePhase) and within a phase
+//      in registration order, skipping inactive ones.
 // Work started in one step that waits for a frame or a time is resumed in a later frame,
 // never in the same step.
 //
@@ -43,8 +54,9 @@ class FrameLoop {
     // For workers that may outlive the loop: posts after its end are dropped.
     std::shared_ptr<MainThreadQueue> Queue() const { return queue_; }
 
-    [[nodiscard]] UpdateRegistration Register(IUpdatable& updatable) {
-        return updatables_->Add(updatable);
+    [[nodiscard]] UpdateRegistration Register(IUpdatable& updatable,
+                                              UpdatePhase phase = UpdatePhase::Update) {
+        return updatables_[static_cast<std::size_t>(phase)]->Add(updatable);
     }
 
     Scheduler& GetScheduler() { return scheduler_; }
@@ -58,7 +70,9 @@ class FrameLoop {
     // tasks, whose waits take themselves off the scheduler.
     Scheduler scheduler_;
     std::shared_ptr<MainThreadQueue> queue_ = std::make_shared<MainThreadQueue>();
-    std::shared_ptr<UpdateList> updatables_ = std::make_shared<UpdateList>();
+    std::array<std::shared_ptr<UpdateList>, 4> updatables_{
+        std::make_shared<UpdateList>(), std::make_shared<UpdateList>(),
+        std::make_shared<UpdateList>(), std::make_shared<UpdateList>()};
 };
 
 }  // namespace engine

@@ -27,6 +27,10 @@ struct Color {
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     // Channel-wise product: a tint applied to a colour.
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    // Channel-wise sums and scaling, for blending between colours (tweens, gradients).
+    constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+    constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
     constexpr bool operator==(const Color&) const = default;
 
     // 0..255, clamped and rounded to nearest.

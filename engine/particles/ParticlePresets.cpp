@@ -46,7 +46,7 @@ ParticleSettings TrailShine() {
     return s;
 }
 
-ParticleSettings Fireworks(Vec2 area) {
+ParticleSettings Fireworks(Vector2 area) {
     ParticleSettings s;
     s.sprite = "FireworkSpark";
     s.duration = 2;

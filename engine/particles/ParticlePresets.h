@@ -20,6 +20,6 @@ ParticleSettings TrailShine();
 
 // Bursts of coloured sparks at random points of an area round the emitter (width, height),
 // falling as they fade, over and over while it plays.
-ParticleSettings Fireworks(Vec2 area);
+ParticleSettings Fireworks(Vector2 area);
 
 }  // namespace engine::particles::presets

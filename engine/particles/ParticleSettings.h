@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/tween/Color.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/KeyframeCurve.h"
 #include "engine/tween/TweenTraits.h"
-#include "engine/tween/Vec.h"
 
 namespace engine::particles {
-
-using tween::Color;
-using tween::Vec2;
 
 struct FloatRange {
     float min = 0;
@@ -34,7 +32,7 @@ struct ParticleBurst {
     int cycles = 1;
     double interval = 0;  // seconds between cycles
     // Each cycle is centred at a random offset of up to this much from the emitter.
-    Vec2 scatter{};
+    Vector2 scatter{};
     // One of these is drawn per cycle for all its particles (a firework of one colour);
     // without any, each particle draws from the start colour range.
     std::vector<Color> colors{};
@@ -71,7 +69,7 @@ struct ParticleSettings {
     FloatRange angularVelocity{0, 0};  // degrees a second
     ColorRange color{};                // white
 
-    Vec2 gravity{};
+    Vector2 gravity{};
     float drag = 0;  // share of the velocity lost per second
 
     // Over the normalised age 0..1; empty curves leave colour and size as they started.

@@ -15,12 +15,12 @@ namespace {
 // step emits nothing.
 constexpr int kMaxRunsPerStep = 1000;
 
-Vec2 Direction(float degrees) {
+Vector2 Direction(float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     return {std::cos(radians), std::sin(radians)};
 }
 
-Vec2 Lerp(Vec2 a, Vec2 b, double t) {
+Vector2 Lerp(Vector2 a, Vector2 b, double t) {
     return a + (b - a) * static_cast<float>(t);
 }
 
@@ -49,7 +49,7 @@ void ParticleSystem::Emit(int count) {
         SpawnOne(position_, settings_.color.Pick(random_), Duration::zero(), Duration::zero());
 }
 
-void ParticleSystem::SetPosition(Vec2 position) {
+void ParticleSystem::SetPosition(Vector2 position) {
     position_ = position;
 }
 
@@ -118,8 +118,8 @@ void ParticleSystem::EmitBetween(Duration from, Duration to, Duration lateAtFrom
             if (at > to) break;
             ++cyclesDone_[b];
             const Duration late = lateAt(at);
-            Vec2 centre = emitterAt(late);
-            if (burst.scatter != Vec2{}) {
+            Vector2 centre = emitterAt(late);
+            if (burst.scatter != Vector2{}) {
                 centre.x += random_.RangeFloat(-burst.scatter.x, burst.scatter.x);
                 centre.y += random_.RangeFloat(-burst.scatter.y, burst.scatter.y);
             }
@@ -146,10 +146,10 @@ void ParticleSystem::EmitBetween(Duration from, Duration to, Duration lateAtFrom
     }
 }
 
-void ParticleSystem::SpawnOne(Vec2 origin, Color color, Duration late, Duration step) {
+void ParticleSystem::SpawnOne(Vector2 origin, Color color, Duration late, Duration step) {
     if (particles_.size() >= static_cast<std::size_t>(std::max(settings_.maxParticles, 0))) return;
     const ParticleSettings& s = settings_;
-    Vec2 offset{};
+    Vector2 offset{};
     switch (s.shape) {
         case EmitShape::Point:
             break;
@@ -196,7 +196,7 @@ void ParticleSystem::BuildQuads(std::vector<ParticleQuad>& out) const {
             (settings_.sizeOverLife.Empty() ? 1 : settings_.sizeOverLife.Evaluate(life));
         const Color color = settings_.colorOverLife.Empty()
                                 ? p.color
-                                : tween::Modulate(p.color, settings_.colorOverLife.Evaluate(life));
+                                : p.color * settings_.colorOverLife.Evaluate(life);
         out.push_back({p.position, size, p.rotation, color, settings_.sprite});
     }
 }

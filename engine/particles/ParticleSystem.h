@@ -15,8 +15,8 @@
 namespace engine::particles {
 
 struct Particle {
-    Vec2 position;
-    Vec2 velocity;
+    Vector2 position;
+    Vector2 velocity;
     // On the system's own clock, in whole nanoseconds, so a particle dies on the step its
     // lifetime ends whatever the step length.
     Duration bornAt;
@@ -29,7 +29,7 @@ struct Particle {
 
 // What the renderer draws for one particle: a square sprite centred at the position.
 struct ParticleQuad {
-    Vec2 position;
+    Vector2 position;
     float size;
     float rotation;  // degrees
     Color color;
@@ -56,8 +56,8 @@ class ParticleSystem final : public IUpdatable {
     // Particles at once, at the emitter, outside the run.
     void Emit(int count);
 
-    void SetPosition(Vec2 position);
-    Vec2 Position() const { return position_; }
+    void SetPosition(Vector2 position);
+    Vector2 Position() const { return position_; }
     void SetShapeRotation(float degrees) { settings_.shapeRotation = degrees; }
     // One of these spin rates (degrees a second), drawn now, for every particle from now on.
     void SetRandomSpin(std::span<const float> degreesPerSecond);
@@ -89,7 +89,7 @@ class ParticleSystem final : public IUpdatable {
     // particle born at a moment of the step is placed where the emitter was then and has
     // lived the rest of the step already.
     void EmitBetween(Duration from, Duration to, Duration lateAtFrom, Duration step);
-    void SpawnOne(Vec2 origin, Color color, Duration late, Duration step);
+    void SpawnOne(Vector2 origin, Color color, Duration late, Duration step);
     void Move(Particle& p, float seconds) const;
 
     ParticleSettings settings_;
@@ -104,8 +104,8 @@ class ParticleSystem final : public IUpdatable {
     std::int64_t rateEmitted_ = 0;
     bool emitting_ = false;
     bool unscaled_ = false;
-    Vec2 position_{};
-    Vec2 stepStartPosition_{};
+    Vector2 position_{};
+    Vector2 stepStartPosition_{};
     std::vector<ParticleQuad> quads_;
 };
 

@@ -7,7 +7,8 @@
 namespace engine {
 
 void RenderQueue::AddTriangles(std::shared_ptr<Texture> texture, std::span<const Vertex> vertices,
-                               std::span<const int> indices, std::optional<Rect> clip) {
+                               std::span<const int> indices, std::optional<Rect> clip,
+                               BlendMode blend) {
     if (indices.size() % 3 != 0)
         throw std::invalid_argument(
             fmt::format("RenderQueue - {0} indexes do not make whole triangles", indices.size()));
@@ -17,13 +18,13 @@ void RenderQueue::AddTriangles(std::shared_ptr<Texture> texture, std::span<const
                                                     index, vertices.size()));
     if (indices.empty()) return;
 
-    // Runs of the same texture and clip become one item, so a screen of sprites from one
-    // atlas is a handful of draw calls.
-    const bool extend =
-        !items_.empty() && items_.back().texture == texture && items_.back().clip == clip;
+    // Runs of the same texture, clip and blending become one item, so a screen of sprites
+    // from one atlas is a handful of draw calls.
+    const bool extend = !items_.empty() && items_.back().texture == texture &&
+                        items_.back().clip == clip && items_.back().blend == blend;
     if (!extend) {
         items_.push_back({std::move(texture), static_cast<std::uint32_t>(vertices_.size()), 0,
-                          static_cast<std::uint32_t>(indices_.size()), 0, clip});
+                          static_cast<std::uint32_t>(indices_.size()), 0, clip, blend});
     }
     DrawItem& item = items_.back();
     const int base = static_cast<int>(vertices_.size() - item.firstVertex);
@@ -35,12 +36,13 @@ void RenderQueue::AddTriangles(std::shared_ptr<Texture> texture, std::span<const
 }
 
 void RenderQueue::AddQuad(std::shared_ptr<Texture> texture, const std::array<Vector2, 4>& corners,
-                          Vector2 uvMin, Vector2 uvMax, Color color, std::optional<Rect> clip) {
+                          Vector2 uvMin, Vector2 uvMax, Color color, std::optional<Rect> clip,
+                          BlendMode blend) {
     const std::array<Vertex, 4> vertices{
         Vertex{corners[0], color, {uvMin.x, uvMax.y}}, Vertex{corners[1], color, uvMin},
         Vertex{corners[2], color, {uvMax.x, uvMin.y}}, Vertex{corners[3], color, uvMax}};
     static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
-    AddTriangles(std::move(texture), vertices, kIndices, clip);
+    AddTriangles(std::move(texture), vertices, kIndices, clip, blend);
 }
 
 void RenderQueue::Clear() {

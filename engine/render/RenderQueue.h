@@ -23,6 +23,10 @@ struct Vertex {
     Vector2 uv;
 };
 
+// How an item's pixels meet what is already drawn: straight alpha blending, or adding light
+// (sparkles and glows, which brighten whatever lies below).
+enum class BlendMode { Alpha, Additive };
+
 // One textured (or, without texture, plain coloured) triangle list, with an optional clip
 // rectangle in screen pixels (y up).
 struct DrawItem {
@@ -32,6 +36,7 @@ struct DrawItem {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     std::optional<Rect> clip;
+    BlendMode blend = BlendMode::Alpha;
 };
 
 // What one frame draws, in order: the first item is at the back. Vertices and indexes of
@@ -40,11 +45,13 @@ class RenderQueue {
   public:
     // A triangle list; indexes refer to `vertices`.
     void AddTriangles(std::shared_ptr<Texture> texture, std::span<const Vertex> vertices,
-                      std::span<const int> indices, std::optional<Rect> clip);
+                      std::span<const int> indices, std::optional<Rect> clip,
+                      BlendMode blend = BlendMode::Alpha);
     // A quad from four corners in order (bottom-left, top-left, top-right, bottom-right) with
     // the texture region [uvMin, uvMax] (uvMin is the top-left).
     void AddQuad(std::shared_ptr<Texture> texture, const std::array<Vector2, 4>& corners,
-                 Vector2 uvMin, Vector2 uvMax, Color color, std::optional<Rect> clip);
+                 Vector2 uvMin, Vector2 uvMax, Color color, std::optional<Rect> clip,
+                 BlendMode blend = BlendMode::Alpha);
 
     std::span<const DrawItem> Items() const { return items_; }
     std::span<const Vertex> Vertices() const { return vertices_; }

@@ -101,6 +101,11 @@ void SdlRenderer::Render(const RenderQueue& queue, Color background) {
         }
         SDL_Texture* texture =
             item.texture ? static_cast<const SdlTexture&>(*item.texture).Native() : nullptr;
+        // Textures are shared between items, so every item sets the blending it needs.
+        const SDL_BlendMode blend =
+            item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_SetRenderDrawBlendMode(r, blend);
+        if (texture) SDL_SetTextureBlendMode(texture, blend);
         SDL_RenderGeometry(r, texture, scratch_.data(), static_cast<int>(scratch_.size()),
                            indices.data() + item.firstIndex, static_cast<int>(item.indexCount));
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/IUpdatable.h"
 #include "engine/core/Time.h"
 #include "engine/core/UpdateList.h"
@@ -57,6 +58,9 @@ class Component : public Tracked {
     virtual void OnDestroy() {}
     virtual void OnTransformParentChanged() {}
     virtual void OnTransformChildrenChanged() {}
+    // Which pass of the frame's updates calls Start and Update (read once, when added): the
+    // engine's own components (particles) run after the game's code and the tweens.
+    virtual UpdatePhase GetUpdatePhase() const { return UpdatePhase::Update; }
 
   private:
     friend class GameObject;

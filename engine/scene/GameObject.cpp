@@ -180,6 +180,21 @@ void GameObject::MarkDestroyedTree() {
         children_[i]->MarkDestroyedTree();
 }
 
+CancellationToken GameObject::DestroyToken() const {
+    if (!destroySource_) {
+        destroySource_.emplace();
+        if (destroyed_) destroySource_->Cancel();
+    }
+    return destroySource_->Token();
+}
+
+void GameObject::CancelDestroyTokens() {
+    if (destroySource_) destroySource_->Cancel();
+    // Indexes: what a cancellation runs may change the tree below.
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->CancelDestroyTokens();
+}
+
 void GameObject::NotifyDestroyTree() {
     for (std::size_t i = 0; i < children_.size(); ++i)
         children_[i]->NotifyDestroyTree();

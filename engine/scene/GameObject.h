@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/async/CancellationToken.h"
 #include "engine/scene/WeakRef.h"
 
 namespace engine {
@@ -45,6 +47,9 @@ class GameObject final : public Tracked {
     void SetActive(bool active);
     // Destroy was called: the object has left the tree and its handles read empty.
     bool IsDestroyed() const { return destroyed_; }
+    // Cancelled when the object, or an ancestor, is destroyed (already, for one that was):
+    // the tweens and waits that act on it end with it rather than outliving it.
+    CancellationToken DestroyToken() const;
 
     // --- hierarchy
     GameObject* Parent() const { return parent_; }
@@ -110,6 +115,8 @@ class GameObject final : public Tracked {
     void NotifyChildrenChanged();
     void MarkDestroyedTree();
     void NotifyDestroyTree();
+    // After the whole tree is out of the game, so what the cancellation runs sees it gone.
+    void CancelDestroyTokens();
 
     Scene& scene_;
     std::string name_;
@@ -120,6 +127,8 @@ class GameObject final : public Tracked {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    // Made on first request: most objects never have anything tied to them.
+    mutable std::optional<CancellationSource> destroySource_;
 };
 
 }  // namespace engine

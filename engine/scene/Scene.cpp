@@ -17,6 +17,8 @@ Scene::~Scene() {
     for (auto& root : roots_)
         graveyard_.push_back(std::move(root));
     roots_.clear();
+    for (std::size_t i = 0; i < graveyard_.size(); ++i)
+        graveyard_[i]->CancelDestroyTokens();
     FreeDestroyed();
 }
 
@@ -35,6 +37,7 @@ void Scene::Destroy(GameObject& object) {
     GameObject* const parent = object.parent_;
     graveyard_.push_back(object.DetachFromSiblings());
     object.parent_ = nullptr;
+    object.CancelDestroyTokens();
     if (parent) parent->NotifyChildrenChanged();
 }
 

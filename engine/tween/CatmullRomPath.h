@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "engine/tween/Vec.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine::tween {
 
@@ -13,17 +14,17 @@ namespace engine::tween {
 class CatmullRomPath {
   public:
     // Throws std::invalid_argument without waypoints or with fewer than 1 sample a segment.
-    explicit CatmullRomPath(std::vector<Vec3> waypoints, int samplesPerSegment = 10);
+    explicit CatmullRomPath(std::vector<Vector3> waypoints, int samplesPerSegment = 10);
 
     // The point at a fraction of the length (clamped to 0..1): exactly the first waypoint at
     // 0 and the last at 1.
-    Vec3 PointAt(double fraction) const;
+    Vector3 PointAt(double fraction) const;
     float Length() const { return lengths_.back(); }
 
   private:
-    Vec3 OnCurve(double u) const;
+    Vector3 OnCurve(double u) const;
 
-    std::vector<Vec3> points_;
+    std::vector<Vector3> points_;
     int samples_;
     // Curve parameter (segment index + local t) and distance from the start of every sample.
     std::vector<double> params_;

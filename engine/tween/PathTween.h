@@ -13,7 +13,7 @@ namespace engine::tween {
 // is put its position first.
 class PathTween final : public Tween {
   public:
-    using Setter = std::function<void(Vec3)>;
+    using Setter = std::function<void(Vector3)>;
 
     // Throws std::invalid_argument without a setter or waypoints.
     PathTween(Setter setter, CatmullRomPath path, Duration duration);

@@ -13,11 +13,11 @@ namespace engine::tween {
 
 namespace {
 
-std::vector<Vec3> DrawSwings(const ShakeSettings& settings, Random& random) {
+std::vector<Vector3> DrawSwings(const ShakeSettings& settings, Random& random) {
     const double perSecond = std::max(settings.vibrato, 0) * std::max(settings.duration, 0.0);
     const int segments = std::max(2, static_cast<int>(std::lround(perSecond)));
     const float randomness = std::clamp(settings.randomness, 0.0f, 180.0f);
-    std::vector<Vec3> swings;
+    std::vector<Vector3> swings;
     swings.reserve(static_cast<std::size_t>(segments) + 1);
     swings.push_back({});
     float angle = random.RangeFloat(0, 360);
@@ -62,9 +62,9 @@ void ShakeTween::Render(double progress) {
     const auto segments = static_cast<double>(swings_.size() - 1);
     const double along = clamped * segments;
     const auto i = std::min(static_cast<std::size_t>(along), swings_.size() - 2);
-    const Vec3 offset =
+    const Vector3 offset =
         Interpolate(swings_[i], swings_[i + 1], along - static_cast<double>(i), false);
-    const Vec3 value = origin_ + offset;
+    const Vector3 value = origin_ + offset;
     setter_(snapping_ ? Snapped(value) : value);
 }
 

@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/Vec.h"
 
 namespace engine::tween {
 
 struct ShakeSettings {
     double duration = 1;  // seconds
     // Largest swing on each axis; the swings turn in the x-y plane, z only wobbles.
-    Vec3 strength{1, 1, 0};
+    Vector3 strength{1, 1, 0};
     // Swings per second.
     int vibrato = 10;
     // How far each swing may turn away from straight back, in degrees (0..180): 0 swings to
@@ -32,14 +33,14 @@ struct ShakeSettings {
 // in time unless eased.
 class ShakeTween final : public Tween {
   public:
-    using Getter = std::function<Vec3()>;
-    using Setter = std::function<void(Vec3)>;
+    using Getter = std::function<Vector3()>;
+    using Setter = std::function<void(Vector3)>;
 
     // Throws std::invalid_argument without a getter or setter, or for a NaN duration.
     ShakeTween(Getter getter, Setter setter, const ShakeSettings& settings, Random& random);
 
     // The turning points as offsets from the origin, first and last zero.
-    const std::vector<Vec3>& Swings() const { return swings_; }
+    const std::vector<Vector3>& Swings() const { return swings_; }
 
     void ReleaseCaptures() override;
 
@@ -51,8 +52,8 @@ class ShakeTween final : public Tween {
     Getter getter_;
     Setter setter_;
     bool snapping_;
-    std::vector<Vec3> swings_;
-    Vec3 origin_{};
+    std::vector<Vector3> swings_;
+    Vector3 origin_{};
 };
 
 }  // namespace engine::tween

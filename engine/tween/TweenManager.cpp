@@ -20,7 +20,9 @@ std::vector<TweenManager*>& ThreadManagers() {
 }  // namespace
 
 TweenManager::TweenManager(FrameLoop& loop, std::uint64_t seed)
-    : time_(loop.GetTime()), random_(seed), registration_(loop.Register(*this)) {
+    : time_(loop.GetTime()),
+      random_(seed),
+      registration_(loop.Register(*this, UpdatePhase::Tweens)) {
     ThreadManagers().push_back(this);
 }
 
@@ -59,7 +61,8 @@ ValueTweenHandle<float> TweenManager::ToAngle(std::function<float()> getter,
     return Add<float>(std::move(tween));
 }
 
-MotionHandle TweenManager::Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter,
+MotionHandle TweenManager::Shake(std::function<Vector3()> getter,
+                                 std::function<void(Vector3)> setter,
                                  const ShakeSettings& settings) {
     auto tween =
         std::make_shared<ShakeTween>(std::move(getter), std::move(setter), settings, random_);
@@ -67,14 +70,15 @@ MotionHandle TweenManager::Shake(std::function<Vec3()> getter, std::function<voi
     return MotionHandle(std::move(tween));
 }
 
-MotionHandle TweenManager::Shake(std::function<Vec2()> getter, std::function<void(Vec2)> setter,
+MotionHandle TweenManager::Shake(std::function<Vector2()> getter,
+                                 std::function<void(Vector2)> setter,
                                  const ShakeSettings& settings) {
     if (!getter || !setter) throw std::invalid_argument("ShakeTween - no getter or setter");
-    return Shake([getter = std::move(getter)] { return ToVec3(getter()); },
-                 [setter = std::move(setter)](Vec3 v) { setter(ToVec2(v)); }, settings);
+    return Shake([getter = std::move(getter)] { return Vector3(getter()); },
+                 [setter = std::move(setter)](Vector3 v) { setter(v.XY()); }, settings);
 }
 
-MotionHandle TweenManager::Path(std::function<void(Vec3)> setter, std::vector<Vec3> waypoints,
+MotionHandle TweenManager::Path(std::function<void(Vector3)> setter, std::vector<Vector3> waypoints,
                                 double seconds, int samplesPerSegment) {
     auto tween = std::make_shared<PathTween>(
         std::move(setter), CatmullRomPath(std::move(waypoints), samplesPerSegment),
@@ -83,15 +87,15 @@ MotionHandle TweenManager::Path(std::function<void(Vec3)> setter, std::vector<Ve
     return MotionHandle(std::move(tween));
 }
 
-MotionHandle TweenManager::Path(std::function<void(Vec2)> setter,
-                                const std::vector<Vec2>& waypoints, double seconds,
+MotionHandle TweenManager::Path(std::function<void(Vector2)> setter,
+                                const std::vector<Vector2>& waypoints, double seconds,
                                 int samplesPerSegment) {
     if (!setter) throw std::invalid_argument("PathTween - no setter");
-    std::vector<Vec3> points;
+    std::vector<Vector3> points;
     points.reserve(waypoints.size());
-    for (Vec2 p : waypoints)
-        points.push_back(ToVec3(p));
-    return Path([setter = std::move(setter)](Vec3 v) { setter(ToVec2(v)); }, std::move(points),
+    for (Vector2 p : waypoints)
+        points.push_back(Vector3(p));
+    return Path([setter = std::move(setter)](Vector3 v) { setter(v.XY()); }, std::move(points),
                 seconds, samplesPerSegment);
 }
 

@@ -17,7 +17,8 @@
 
 namespace engine::tween {
 
-// Makes the game's tweens and moves them once a frame, as one of the frame loop's updatables.
+// Makes the game's tweens and moves them once a frame, in the frame loop's tween phase (after
+// the game's own updates).
 // A tween is measured from the time of the frame it was made in (scaled time, or the clock
 // with SetUnscaled): made in a frame at time t, it shows position now - t in every later
 // frame, and in the same frame too when it was made before the manager's turn in it. So a
@@ -62,15 +63,15 @@ class TweenManager final : public IUpdatable {
                                     std::function<void(float)> setter, float endDegrees,
                                     double seconds);
 
-    MotionHandle Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter,
+    MotionHandle Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                        const ShakeSettings& settings);
-    MotionHandle Shake(std::function<Vec2()> getter, std::function<void(Vec2)> setter,
+    MotionHandle Shake(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
                        const ShakeSettings& settings);
 
     // Along a Catmull-Rom curve from the first waypoint to the last.
-    MotionHandle Path(std::function<void(Vec3)> setter, std::vector<Vec3> waypoints, double seconds,
-                      int samplesPerSegment = 10);
-    MotionHandle Path(std::function<void(Vec2)> setter, const std::vector<Vec2>& waypoints,
+    MotionHandle Path(std::function<void(Vector3)> setter, std::vector<Vector3> waypoints,
+                      double seconds, int samplesPerSegment = 10);
+    MotionHandle Path(std::function<void(Vector2)> setter, const std::vector<Vector2>& waypoints,
                       double seconds, int samplesPerSegment = 10);
 
     SequenceHandle Sequence();

@@ -2,16 +2,17 @@
 
 #include <cmath>
 
-#include "engine/tween/Color.h"
-#include "engine/tween/Vec.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine::tween {
 
 // Whole units, for pixel-exact moves.
-inline Vec2 Snapped(Vec2 v) {
+inline Vector2 Snapped(Vector2 v) {
     return {std::round(v.x), std::round(v.y)};
 }
-inline Vec3 Snapped(Vec3 v) {
+inline Vector3 Snapped(Vector3 v) {
     return {std::round(v.x), std::round(v.y), std::round(v.z)};
 }
 
@@ -28,13 +29,13 @@ inline int Interpolate(int a, int b, double t, bool /*snap*/) {
     return static_cast<int>(std::lround(v));
 }
 
-inline Vec2 Interpolate(Vec2 a, Vec2 b, double t, bool snap) {
-    const Vec2 v = a + (b - a) * static_cast<float>(t);
+inline Vector2 Interpolate(Vector2 a, Vector2 b, double t, bool snap) {
+    const Vector2 v = a + (b - a) * static_cast<float>(t);
     return snap ? Snapped(v) : v;
 }
 
-inline Vec3 Interpolate(Vec3 a, Vec3 b, double t, bool snap) {
-    const Vec3 v = a + (b - a) * static_cast<float>(t);
+inline Vector3 Interpolate(Vector3 a, Vector3 b, double t, bool snap) {
+    const Vector3 v = a + (b - a) * static_cast<float>(t);
     return snap ? Snapped(v) : v;
 }
 

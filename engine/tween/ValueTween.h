@@ -11,7 +11,7 @@
 namespace engine::tween {
 
 // Moves one property, reached through a getter and a setter, from its value when the tween
-// begins (or a given start) to an end value. T is float, int, Vec2, Vec3 or Color, or any
+// begins (or a given start) to an end value. T is float, int, Vector2, Vector3 or Color, or any
 // type with +, an Interpolate overload and a default value.
 template <class T>
 class ValueTween final : public Tween {

@@ -8,13 +8,13 @@
 #include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
 
-using engine::particles::Color;
+using engine::Color;
 using engine::particles::EmitShape;
 using engine::particles::ParticleBurst;
 using engine::particles::ParticleQuad;
 using engine::particles::ParticleSettings;
 using engine::particles::ParticleSystem;
-using engine::particles::Vec2;
+using engine::Vector2;
 namespace presets = engine::particles::presets;
 
 namespace {
@@ -249,7 +249,7 @@ TEST(ParticlePresets, FireworksBurstInOneColourEachAtScatteredPoints) {
             EXPECT_EQ(particles[i].color, particles[burst].color);
     }
     // The second burst was born a moment ago, so it still sits at its centre.
-    const Vec2 centre = particles[40].position;
+    const Vector2 centre = particles[40].position;
     EXPECT_LE(std::abs(centre.x), 301.0f);
     EXPECT_LE(std::abs(centre.y), 201.0f);
     EXPECT_GT(std::hypot(centre.x, centre.y), 1.0f);

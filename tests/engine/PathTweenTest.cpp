@@ -7,15 +7,15 @@
 #include "engine/tween/TweenManager.h"
 #include "support/TweenLoop.h"
 
+using engine::Vector2;
+using engine::Vector3;
 using engine::tween::CatmullRomPath;
 using engine::tween::Ease;
-using engine::tween::Vec2;
-using engine::tween::Vec3;
 using test_support::TweenLoop;
 
 namespace {
 
-float Distance(Vec3 a, Vec3 b) {
+float Distance(Vector3 a, Vector3 b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
                      (a.z - b.z) * (a.z - b.z));
 }
@@ -24,10 +24,10 @@ float Distance(Vec3 a, Vec3 b) {
 
 TEST(CatmullRomPath, StartsAndEndsExactlyOnTheEndWaypoints) {
     const CatmullRomPath path({{0, 0, 0}, {1, -1, 0}, {300, 400, 0}});
-    EXPECT_EQ(path.PointAt(0), (Vec3{0, 0, 0}));
-    EXPECT_EQ(path.PointAt(1), (Vec3{300, 400, 0}));
-    EXPECT_EQ(path.PointAt(-0.5), (Vec3{0, 0, 0}));
-    EXPECT_EQ(path.PointAt(1.5), (Vec3{300, 400, 0}));
+    EXPECT_EQ(path.PointAt(0), (Vector3{0, 0, 0}));
+    EXPECT_EQ(path.PointAt(1), (Vector3{300, 400, 0}));
+    EXPECT_EQ(path.PointAt(-0.5), (Vector3{0, 0, 0}));
+    EXPECT_EQ(path.PointAt(1.5), (Vector3{300, 400, 0}));
 }
 
 TEST(CatmullRomPath, PassesThroughTheMiddleWaypoints) {
@@ -56,7 +56,7 @@ TEST(CatmullRomPath, IsWalkedAtAnEvenSpeed) {
 
 TEST(CatmullRomPath, OneWaypointStaysPutAndNoneIsRefused) {
     const CatmullRomPath path({{4, 5, 6}});
-    EXPECT_EQ(path.PointAt(0.5), (Vec3{4, 5, 6}));
+    EXPECT_EQ(path.PointAt(0.5), (Vector3{4, 5, 6}));
     EXPECT_THROW(CatmullRomPath({}), std::invalid_argument);
     EXPECT_THROW(CatmullRomPath({{0, 0, 0}, {1, 1, 1}}, 0), std::invalid_argument);
 }
@@ -64,16 +64,16 @@ TEST(CatmullRomPath, OneWaypointStaysPutAndNoneIsRefused) {
 TEST(PathTween, FollowsThePathInItsTimeWithItsEase) {
     // A goal flying into its slot: three points, half a second, in-out-quad.
     TweenLoop frames;
-    Vec2 at{};
-    const std::vector<Vec2> waypoints{{0, 0}, {1, -1}, {400, 300}};
+    Vector2 at{};
+    const std::vector<Vector2> waypoints{{0, 0}, {1, -1}, {400, 300}};
     auto flight =
-        frames.tweens.Path([&](Vec2 v) { at = v; }, waypoints, 0.5).SetEase(Ease::InOutQuad);
+        frames.tweens.Path([&](Vector2 v) { at = v; }, waypoints, 0.5).SetEase(Ease::InOutQuad);
     const CatmullRomPath path({{0, 0, 0}, {1, -1, 0}, {400, 300, 0}});
     frames.Step(0.125);
-    const Vec3 expected = path.PointAt(0.125);  // in-out-quad at a quarter
+    const Vector3 expected = path.PointAt(0.125);  // in-out-quad at a quarter
     EXPECT_NEAR(at.x, expected.x, 1e-3);
     EXPECT_NEAR(at.y, expected.y, 1e-3);
     frames.Step(0.375);
-    EXPECT_EQ(at, (Vec2{400, 300}));
+    EXPECT_EQ(at, (Vector2{400, 300}));
     EXPECT_TRUE(flight.IsCompleted());
 }

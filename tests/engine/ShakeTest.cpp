@@ -7,23 +7,24 @@
 #include "engine/tween/TweenManager.h"
 #include "support/TweenLoop.h"
 
+using engine::Vector2;
+using engine::Vector3;
 using engine::tween::ShakeSettings;
-using engine::tween::Vec2;
-using engine::tween::Vec3;
 using test_support::TweenLoop;
 
 namespace {
 
-float Length(Vec2 v) {
+float Length(Vector2 v) {
     return std::hypot(v.x, v.y);
 }
 
 // The anchored positions a shake goes through, one per frame, until it ends.
-std::vector<Vec2> Record(TweenLoop& frames, Vec2 start, const ShakeSettings& settings,
-                         double frame = 1.0 / 60) {
-    Vec2 anchor = start;
-    auto shake = frames.tweens.Shake([&] { return anchor; }, [&](Vec2 v) { anchor = v; }, settings);
-    std::vector<Vec2> seen;
+std::vector<Vector2> Record(TweenLoop& frames, Vector2 start, const ShakeSettings& settings,
+                            double frame = 1.0 / 60) {
+    Vector2 anchor = start;
+    auto shake =
+        frames.tweens.Shake([&] { return anchor; }, [&](Vector2 v) { anchor = v; }, settings);
+    std::vector<Vector2> seen;
     while (shake.IsActive()) {
         frames.Step(frame);
         seen.push_back(anchor);
@@ -70,7 +71,7 @@ TEST(Shake, AnOwnSeedRepeatsWhateverTheManagerDrewBefore) {
 
 TEST(Shake, FadingOutEndsExactlyWhereItBegan) {
     TweenLoop frames;
-    const Vec2 start{100, -40};
+    const Vector2 start{100, -40};
     const auto seen = Record(frames, start, Light());
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), start);
@@ -80,15 +81,15 @@ TEST(Shake, FadingOutEndsExactlyWhereItBegan) {
 
 TEST(Shake, SwingsShrinkToNothingWhenFadingOut) {
     TweenLoop frames;
-    Vec3 at{};
-    auto shake = frames.tweens.Shake([&] { return at; }, [&](Vec3 v) { at = v; }, Strong());
+    Vector3 at{};
+    auto shake = frames.tweens.Shake([&] { return at; }, [&](Vector3 v) { at = v; }, Strong());
     const auto& swings = static_cast<const engine::tween::ShakeTween&>(*shake.Get()).Swings();
     ASSERT_EQ(swings.size(), 11u);  // 10 swings a half second, back at the origin at both ends
-    EXPECT_EQ(swings.front(), Vec3{});
-    EXPECT_EQ(swings.back(), Vec3{});
+    EXPECT_EQ(swings.front(), Vector3{});
+    EXPECT_EQ(swings.back(), Vector3{});
     for (std::size_t i = 1; i + 1 < swings.size(); ++i) {
         const float expected = 10.0f * static_cast<float>(10 - i) / 10;
-        EXPECT_NEAR(Length(engine::tween::ToVec2(swings[i])), expected, 1e-4) << i;
+        EXPECT_NEAR(Length(swings[i].XY()), expected, 1e-4) << i;
     }
 }
 
@@ -96,23 +97,23 @@ TEST(Shake, WithoutFadeOutEverySwingHasTheFullStrength) {
     TweenLoop frames;
     ShakeSettings s = Light();
     s.fadeOut = false;
-    Vec2 at{};
-    auto shake = frames.tweens.Shake([&] { return at; }, [&](Vec2 v) { at = v; }, s);
+    Vector2 at{};
+    auto shake = frames.tweens.Shake([&] { return at; }, [&](Vector2 v) { at = v; }, s);
     const auto& swings = static_cast<const engine::tween::ShakeTween&>(*shake.Get()).Swings();
     for (std::size_t i = 1; i + 1 < swings.size(); ++i)
-        EXPECT_NEAR(Length(engine::tween::ToVec2(swings[i])), 5.0f, 1e-4) << i;
+        EXPECT_NEAR(Length(swings[i].XY()), 5.0f, 1e-4) << i;
 }
 
 TEST(Shake, WithoutRandomnessItSwingsToAndFroOnOneLine) {
     TweenLoop frames;
     ShakeSettings s = Light();
     s.randomness = 0;
-    Vec2 at{};
-    auto shake = frames.tweens.Shake([&] { return at; }, [&](Vec2 v) { at = v; }, s);
+    Vector2 at{};
+    auto shake = frames.tweens.Shake([&] { return at; }, [&](Vector2 v) { at = v; }, s);
     const auto& swings = static_cast<const engine::tween::ShakeTween&>(*shake.Get()).Swings();
     ASSERT_GE(swings.size(), 4u);
     for (std::size_t i = 1; i + 2 < swings.size(); ++i) {
-        const Vec3 a = swings[i], b = swings[i + 1];
+        const Vector3 a = swings[i], b = swings[i + 1];
         // Opposite directions: the cross product vanishes and the dot product is negative.
         EXPECT_NEAR(a.x * b.y - a.y * b.x, 0, 1e-3) << i;
         EXPECT_LT(a.x * b.x + a.y * b.y, 0) << i;
@@ -125,7 +126,7 @@ TEST(Shake, NeverLeavesItsStrength) {
     s.duration = 1;
     s.strength = {3, 8, 0};
     s.vibrato = 30;
-    for (Vec2 v : Record(frames, {}, s, 0.005)) {
+    for (Vector2 v : Record(frames, {}, s, 0.005)) {
         EXPECT_LE(std::abs(v.x), 3.0f + 1e-4);
         EXPECT_LE(std::abs(v.y), 8.0f + 1e-4);
     }
@@ -135,7 +136,7 @@ TEST(Shake, SnappingKeepsWholeUnits) {
     TweenLoop frames;
     ShakeSettings s = Light();
     s.snapping = true;
-    for (Vec2 v : Record(frames, {0.5f, 0}, s)) {
+    for (Vector2 v : Record(frames, {0.5f, 0}, s)) {
         EXPECT_EQ(v.x, std::round(v.x));
         EXPECT_EQ(v.y, std::round(v.y));
     }
@@ -145,13 +146,15 @@ TEST(Shake, ANewShakeAfterAKillStartsFromWhereTheFirstLeftOff) {
     // The screen puts the anchor back before shaking again; the shake itself starts from
     // wherever the anchor is when it begins.
     TweenLoop frames;
-    Vec2 anchor{};
-    auto first = frames.tweens.Shake([&] { return anchor; }, [&](Vec2 v) { anchor = v; }, Light());
+    Vector2 anchor{};
+    auto first =
+        frames.tweens.Shake([&] { return anchor; }, [&](Vector2 v) { anchor = v; }, Light());
     frames.Step(0.1);
     first.Kill();
     anchor = {};
-    auto second = frames.tweens.Shake([&] { return anchor; }, [&](Vec2 v) { anchor = v; }, Light());
+    auto second =
+        frames.tweens.Shake([&] { return anchor; }, [&](Vector2 v) { anchor = v; }, Light());
     while (second.IsActive())
         frames.Step(1.0 / 60);
-    EXPECT_EQ(anchor, Vec2{});
+    EXPECT_EQ(anchor, Vector2{});
 }

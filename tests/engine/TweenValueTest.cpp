@@ -5,10 +5,10 @@
 #include "engine/tween/TweenManager.h"
 #include "support/TweenLoop.h"
 
-using engine::tween::Color;
+using engine::Color;
+using engine::Vector2;
 using engine::tween::Ease;
 using engine::tween::LoopType;
-using engine::tween::Vec2;
 using test_support::TweenLoop;
 
 namespace {
@@ -191,21 +191,23 @@ TEST(Tween, WholeNumbersRoundToTheNearest) {
 
 TEST(Tween, SnappingMovesInWholeUnits) {
     TweenLoop frames;
-    Vec2 pos{0, 0};
-    frames.tweens.To<Vec2>([&] { return pos; }, [&](Vec2 v) { pos = v; }, Vec2{10, -3}, 1.0)
+    Vector2 pos{0, 0};
+    frames.tweens
+        .To<Vector2>([&] { return pos; }, [&](Vector2 v) { pos = v; }, Vector2{10, -3}, 1.0)
         .SetEase(Ease::Linear)
         .SetSnapping();
     frames.Step(0.33);
-    EXPECT_EQ(pos, (Vec2{3, -1}));
+    EXPECT_EQ(pos, (Vector2{3, -1}));
 }
 
 TEST(Tween, RelativeEndIsAnOffsetFromTheStart) {
     TweenLoop frames;
-    Vec2 pos{100, 50};
-    frames.tweens.To<Vec2>([&] { return pos; }, [&](Vec2 v) { pos = v; }, Vec2{10, -10}, 1.0)
+    Vector2 pos{100, 50};
+    frames.tweens
+        .To<Vector2>([&] { return pos; }, [&](Vector2 v) { pos = v; }, Vector2{10, -10}, 1.0)
         .SetRelative();
     frames.Step(1.0);
-    EXPECT_EQ(pos, (Vec2{110, 40}));
+    EXPECT_EQ(pos, (Vector2{110, 40}));
 }
 
 TEST(Tween, FromOverridesThePropertysValue) {

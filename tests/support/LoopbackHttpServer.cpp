@@ -16,12 +16,21 @@ LoopbackHttpServer::~LoopbackHttpServer() {
         releasing_ = true;
     }
     released_.notify_all();
-    server_.stop();
-    if (thread_.joinable()) thread_.join();
+    // A stop that comes before the thread has begun listening is lost (the server is not yet
+    // running) and the join would wait forever: stop once it runs, or once it gave up.
+    if (thread_.joinable()) {
+        while (!server_.is_running() && !listenEnded_)
+            std::this_thread::yield();
+        server_.stop();
+        thread_.join();
+    }
 }
 
 void LoopbackHttpServer::Start() {
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = std::thread([this] {
+        server_.listen_after_bind();
+        listenEnded_ = true;
+    });
 }
 
 std::string LoopbackHttpServer::Url(std::string_view path) const {

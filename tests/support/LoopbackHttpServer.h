@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -34,6 +35,7 @@ class LoopbackHttpServer {
     httplib::Server server_;
     int port_ = -1;
     std::thread thread_;
+    std::atomic<bool> listenEnded_{false};
     std::mutex mutex_;
     std::condition_variable released_;
     bool releasing_ = false;

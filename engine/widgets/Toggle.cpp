@@ -55,9 +55,9 @@ void Toggle::Set(bool on, bool notify) {
 void Toggle::ShowState(bool slide) {
     if (GameObject* on = onGraphic_.Get()) on->SetActive(isOn_);
     if (GameObject* off = offGraphic_.Get()) off->SetActive(!isOn_);
-    const tween::Vec2 target{KnobTarget().x, KnobTarget().y};
+    const Vector2 target{KnobTarget().x, KnobTarget().y};
     if (slide) {
-        knob_.Start([this] { return KnobAt(); }, [this](tween::Vec2 at) { PlaceKnob(at); }, target,
+        knob_.Start([this] { return KnobAt(); }, [this](Vector2 at) { PlaceKnob(at); }, target,
                     kKnobSlideSeconds);
     } else {
         knob_.Stop();
@@ -65,13 +65,13 @@ void Toggle::ShowState(bool slide) {
     }
 }
 
-tween::Vec2 Toggle::KnobAt() const {
+Vector2 Toggle::KnobAt() const {
     const RectTransform* knob = knobRect_.Get();
     const Vector2 at = knob ? knob->AnchoredPosition() : KnobTarget();
     return {at.x, at.y};
 }
 
-void Toggle::PlaceKnob(tween::Vec2 at) {
+void Toggle::PlaceKnob(Vector2 at) {
     if (RectTransform* knob = knobRect_.Get()) knob->SetAnchoredPosition({at.x, at.y});
 }
 

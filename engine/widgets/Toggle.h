@@ -8,7 +8,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
-#include "engine/tween/Vec.h"
 #include "engine/widgets/WidgetMotion.h"
 
 namespace engine {
@@ -61,15 +60,15 @@ class Toggle final : public Component, public IPointerClickHandler {
     // Shows the value: the graphics at once, the knob sliding or jumping.
     void ShowState(bool slide);
     Vector2 KnobTarget() const { return isOn_ ? onPosition_ : offPosition_; }
-    tween::Vec2 KnobAt() const;
-    void PlaceKnob(tween::Vec2 at);
+    Vector2 KnobAt() const;
+    void PlaceKnob(Vector2 at);
 
     bool isOn_ = false;
     bool interactable_ = true;
     WeakRef<RectTransform> knobRect_;
     Vector2 offPosition_;
     Vector2 onPosition_;
-    WidgetMotion<tween::Vec2> knob_;
+    WidgetMotion<Vector2> knob_;
     WeakRef<GameObject> onGraphic_;
     WeakRef<GameObject> offGraphic_;
     std::shared_ptr<CallbackList<bool>> changed_ = CallbackList<bool>::Create();

@@ -68,6 +68,10 @@ class DownloadManagerTest : public ::testing::Test {
             res.set_content("late", "text/plain");
         });
         server.Start();
+        // A server stopped before its thread listens would never stop: wait (bounded) for it.
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (!server.Routes().is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
         fs::create_directories(root());
         Listen<DownloadStartEventArgs>("start", [](const auto&) { return std::string(); });
         Listen<DownloadUpdateEventArgs>("update", [this](const DownloadUpdateEventArgs& e) {

@@ -44,6 +44,10 @@ class WebRequestManagerTest : public ::testing::Test {
             res.set_content("late", "text/plain");
         });
         server.Start();
+        // A server stopped before its thread listens would never stop: wait (bounded) for it.
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (!server.Routes().is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
         bus.Subscribe<WebRequestSuccessEventArgs>(
             this, "ok", [this](const void*, const WebRequestSuccessEventArgs& e) {
                 const int* tag = std::any_cast<int>(&e.UserDataValue);

@@ -264,7 +264,13 @@ TEST_F(DownloadManagerTest, ARemovedDownloadIsNotHeardAgainAndLeavesNoFile) {
     for (const std::string& line : heard)
         EXPECT_EQ(line.find(" " + std::to_string(slow)), std::string::npos) << line;
     EXPECT_EQ(heard.back(), "success " + std::to_string(kept) + " " + std::to_string(kFileSize));
-    EXPECT_EQ(FilesUnder(root()), std::vector<fs::path>{root() / "kept.bin"});
+    // The cancelled transfer's worker drops its temporary file when it notices the cancel,
+    // which may come a moment after the main thread has forgotten the request.
+    const std::vector<fs::path> expected{root() / "kept.bin"};
+    const auto cleanDeadline = std::chrono::steady_clock::now() + 10s;
+    while (FilesUnder(root()) != expected && std::chrono::steady_clock::now() < cleanDeadline)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(FilesUnder(root()), expected);
 }
 
 TEST_F(DownloadManagerTest, TheTaskFormGivesTheResult) {

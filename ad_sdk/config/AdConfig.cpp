@@ -5,6 +5,7 @@
 #include "ad_sdk/core/Messenger.h"
 #include "ad_sdk/core/MsgDefine.h"
 #include "ad_sdk/core/ZQLog.h"
+#include "engine/core/NumberConversion.h"
 
 #include <fmt/format.h>
 
@@ -195,12 +196,11 @@ bool AdConfig::BoolValue(std::string_view key, bool defaultValue) {
 }
 
 int AdConfig::IntVal(std::string_view key, int defaultValue) {
-    const double value = std::trunc(DoubleValue(key, defaultValue));
+    const double value = DoubleValue(key, defaultValue);
     // Only values an int can hold are converted; anything else would be undefined behaviour.
-    if (std::isfinite(value) && value >= -2147483648.0 && value <= 2147483647.0)
-        return static_cast<int>(value);
-    ZQLog::Warning(
-        fmt::format("get IntVal failed:value {0} of key {1} does not fit an int", value, key));
+    if (const auto converted = engine::TruncateToInt32(value)) return *converted;
+    ZQLog::Warning(fmt::format("get IntVal failed:value {0} of key {1} does not fit an int",
+                               std::trunc(value), key));
     return defaultValue;
 }
 

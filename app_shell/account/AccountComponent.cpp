@@ -3,8 +3,8 @@
 #include "ad_sdk/config/AdConfig.h"
 #include "app_shell/account/LoginSeries.h"
 #include "app_shell/constant/AppConstant.h"
-#include "app_shell/utility/NumberConversion.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberConversion.h"
 #include "game_rules/events/AdventureModeUnlockEventArgs.h"
 #include "game_rules/records/JsonConvertHelper.h"
 
@@ -174,7 +174,7 @@ void AccountComponent::SetAdventureRedPointActive(bool active) {
 std::int32_t AccountComponent::GameWay() const {
     // An infinite value has always meant the smallest int; every other value an int cannot hold
     // gets the same answer instead of an undefined conversion.
-    return Utility::TruncateToInt32(ZQ::AdConfig::DoubleValue("game_way", 0))
+    return engine::TruncateToInt32(ZQ::AdConfig::DoubleValue("game_way", 0))
         .value_or(std::numeric_limits<std::int32_t>::min());
 }
 

@@ -1,9 +1,9 @@
-#include "app_shell/utility/NumberConversion.h"
+#include "engine/core/NumberConversion.h"
 
 #include <cmath>
 #include <limits>
 
-namespace Velmora::scripts::Utility {
+namespace engine {
 
 std::optional<std::int32_t> TruncateToInt32(double value) {
     const double truncated = std::trunc(value);
@@ -15,4 +15,4 @@ std::optional<std::int32_t> TruncateToInt32(double value) {
     return static_cast<std::int32_t>(truncated);
 }
 
-}  // namespace Velmora::scripts::Utility
+}  // namespace engine

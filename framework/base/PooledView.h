@@ -4,6 +4,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/WeakRef.h"
 #include "framework/objectpool/ObjectBase.h"
+#include "framework/objectpool/ObjectPool.h"
+
+#include <string_view>
 
 namespace GameFramework {
 
@@ -26,5 +29,17 @@ class PooledView final : public ObjectBase {
     engine::WeakRef<Logic> logic_;
     engine::WeakRef<engine::GameObject> object_;
 };
+
+// A pooled view of that asset, taken from the pool, or none. A view the scene destroyed while it
+// waited is dropped from the pool, so the caller builds a new one.
+template <class Logic>
+Logic* SpawnLiveView(ObjectPool<PooledView<Logic>>& pool, std::string_view assetName) {
+    PooledView<Logic>* pooled = pool.Spawn(assetName);
+    if (pooled == nullptr) return nullptr;
+    if (Logic* logic = pooled->GetLogic()) return logic;
+    pool.Unspawn(*pooled);
+    pool.ReleaseAllUnused();
+    return nullptr;
+}
 
 }  // namespace GameFramework

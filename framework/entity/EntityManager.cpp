@@ -81,18 +81,8 @@ void EntityManager::FinishShow(int entityId) {
         return;
     }
     Group& group = *FindGroup(loading.groupName);
-    EntityLogic* entity = nullptr;
-    bool isNew = true;
-    if (Instance* pooled = group.instances->Spawn(loading.assetName)) {
-        entity = pooled->GetLogic();
-        isNew = false;
-        if (entity == nullptr) {
-            // The scene destroyed it while it waited.
-            group.instances->Unspawn(*pooled);
-            group.instances->ReleaseAllUnused();
-            isNew = true;
-        }
-    }
+    EntityLogic* entity = SpawnLiveView(*group.instances, loading.assetName);
+    const bool isNew = entity == nullptr;
     try {
         if (isNew) entity = &factories_.Build(loading.assetName, scene_, *group.object);
     } catch (const std::exception& e) {

@@ -62,15 +62,10 @@ int UIManager::OpenUIForm(std::string assetName, std::string groupName, int /*pr
 }
 
 UIFormLogic& UIManager::TakeInstance(const Loading& loading, UIGroup& group, bool& isNew) {
-    if (Instance* pooled = instances_.Spawn(loading.assetName)) {
-        if (UIFormLogic* logic = pooled->GetLogic()) {
-            isNew = false;
-            logic->GetGameObject().SetParent(&group.GroupObject(), false);
-            return *logic;
-        }
-        // The scene destroyed it while it waited: forget it and build anew.
-        instances_.Unspawn(*pooled);
-        instances_.ReleaseAllUnused();
+    if (UIFormLogic* logic = SpawnLiveView(instances_, loading.assetName)) {
+        isNew = false;
+        logic->GetGameObject().SetParent(&group.GroupObject(), false);
+        return *logic;
     }
     isNew = true;
     return factories_.Build(loading.assetName, scene_, group.GroupObject());

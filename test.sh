@@ -6,7 +6,12 @@ cd "$(dirname "$0")"
 
 scripts/setup.sh
 
+# One compile job per core, but no more than one per GiB of free memory: a sanitizer build's
+# compiler takes most of that, and an out-of-memory kill looks like a broken build.
 jobs=$(nproc)
+mem_jobs=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo "$jobs")
+if [ "${mem_jobs:-0}" -ge 1 ] && [ "$mem_jobs" -lt "$jobs" ]; then jobs=$mem_jobs; fi
+if [ "$jobs" -lt 1 ]; then jobs=1; fi
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 

@@ -18,8 +18,8 @@ class UILaunchLoading final : public engine::Component {
     UILaunchLoading(engine::Text& txtStatus, engine::Text& txtDesc, engine::Slider& slider)
         : txtStatus_(txtStatus), txtDesc_(txtDesc), slider_(slider) {}
 
-    // The view under parent: the launch screen's progress frame and fill (separate pictures,
-    // shown before any atlas is loaded) and the status line above them.
+    // The view under parent: the UI atlas's progress frame and fill (invisible until the atlas
+    // is installed; the text still shows) and the status line above them.
     static UILaunchLoading& Build(engine::GameObject& parent);
 
     // Activates the view when it is inactive.

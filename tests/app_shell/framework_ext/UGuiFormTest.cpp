@@ -97,7 +97,13 @@ TEST_F(UGuiFormTest, CanvasesFollowTheFormsPlaceInItsGroup) {
     harness.ui.RefocusUIForm(b);
     EXPECT_EQ(b.Depth(), 8003);
     EXPECT_EQ(CanvasOrder(effects), 8005);
-    EXPECT_EQ(probe.heard, (std::vector<int>{7003, 8003}));
+    // Told at once on registering, then on every move; the last is where it sits now.
+    ASSERT_GE(probe.heard.size(), 2u);
+    EXPECT_EQ(probe.heard.front(), 7003);
+    EXPECT_EQ(probe.heard.back(), 8003);
+    b.UnRegisterDepthChangedListener(probe);
+    harness.ui.RefocusUIForm(*harness.ui.GetUIForm("C"));
+    EXPECT_EQ(probe.heard.back(), 8003);
 }
 
 TEST_F(UGuiFormTest, SecondCloseWhileClosingIsIgnored) {

@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "screens/common/ThemeSprites.h"
 
+#include <cmath>
+
 namespace Velmora::scripts::UI {
 
 UIToast& UIToast::Build(engine::GameObject& parent) {
@@ -47,11 +49,13 @@ void UIToast::Show(std::string text, float showtime, std::function<void()> callb
     engine::Log::Info("UIToast - Show text:{0} showtime:{1}", text, showtime);
     canvasGroup_.SetAlpha(0);
     txtText_.SetText(std::move(text));
+    // 1.2f is a hair over 1.2 s as a double; the hold is meant in whole microseconds.
+    const double hold = std::round(static_cast<double>(showtime) * 1e6) / 1e6;
     auto& tweens = engine::tween::TweenManager::Current();
     const engine::WeakRef<engine::GameObject> self(GetGameObject());
     auto sequence = tweens.Sequence()
                         .Append(engine::tween::Fade(tweens, canvasGroup_, 1, kFadeInSeconds))
-                        .AppendInterval(showtime)
+                        .AppendInterval(hold)
                         .Append(engine::tween::Fade(tweens, canvasGroup_, 0, kFadeOutSeconds))
                         .AppendCallback([callback = std::move(callback)] {
                             if (callback) callback();

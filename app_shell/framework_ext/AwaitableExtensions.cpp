@@ -21,6 +21,7 @@ using GameFramework::UIFormLogic;
 
 struct PendingRequests {
     GameFramework::EventBus* bus = nullptr;
+    std::vector<GameFramework::SubscriptionToken> subscriptions;
     std::map<int, engine::TaskCompletionSource<UIFormLogic*>> uiForms;
     std::map<int, engine::TaskCompletionSource<EntityLogic*>> entities;
     std::map<int, engine::TaskCompletionSource<WebResult>> webRequests;
@@ -88,66 +89,51 @@ void AwaitableExtensions::SubscribeEvent(GameFramework::EventBus& bus) {
     state.bus = &bus;
     const void* me = &kSubscriber;
 
-    bus.Subscribe<GameFramework::OpenUIFormSuccessEventArgs>(
+    state.subscriptions.push_back(bus.Subscribe<GameFramework::OpenUIFormSuccessEventArgs>(
         me, "OnOpenUIFormSuccess", [](const void*, const auto& e) {
             if (auto source = Take(State().uiForms, e.SerialId)) source->TrySetResult(e.UIForm());
-        });
-    bus.Subscribe<GameFramework::OpenUIFormFailureEventArgs>(
+        }));
+    state.subscriptions.push_back(bus.Subscribe<GameFramework::OpenUIFormFailureEventArgs>(
         me, "OnOpenUIFormFailure", [](const void*, const auto& e) {
             if (auto source = Take(State().uiForms, e.SerialId)) Fail(*source, e.ErrorMessage);
-        });
-    bus.Subscribe<GameFramework::ShowEntitySuccessEventArgs>(
+        }));
+    state.subscriptions.push_back(bus.Subscribe<GameFramework::ShowEntitySuccessEventArgs>(
         me, "OnShowEntitySuccess", [](const void*, const auto& e) {
             if (auto source = Take(State().entities, e.EntityId)) source->TrySetResult(e.Entity());
-        });
-    bus.Subscribe<GameFramework::ShowEntityFailureEventArgs>(
+        }));
+    state.subscriptions.push_back(bus.Subscribe<GameFramework::ShowEntityFailureEventArgs>(
         me, "OnShowEntityFailure", [](const void*, const auto& e) {
             if (auto source = Take(State().entities, e.EntityId)) Fail(*source, e.ErrorMessage);
-        });
-    bus.Subscribe<GameFramework::WebRequestSuccessEventArgs>(
+        }));
+    state.subscriptions.push_back(bus.Subscribe<GameFramework::WebRequestSuccessEventArgs>(
         me, "OnWebRequestSuccess", [](const void*, const auto& e) {
             if (auto source = Take(State().webRequests, e.SerialId))
                 source->TrySetResult(WebResult{ToBytes(e.Body), false, {}, e.UserDataValue});
-        });
-    bus.Subscribe<GameFramework::WebRequestFailureEventArgs>(
+        }));
+    state.subscriptions.push_back(bus.Subscribe<GameFramework::WebRequestFailureEventArgs>(
         me, "OnWebRequestFailure", [](const void*, const auto& e) {
             if (auto source = Take(State().webRequests, e.SerialId))
                 source->TrySetResult(WebResult{{}, true, e.ErrorMessage, e.UserDataValue});
-        });
-    bus.Subscribe<GameFramework::DownloadSuccessEventArgs>(
+        }));
+    state.subscriptions.push_back(bus.Subscribe<GameFramework::DownloadSuccessEventArgs>(
         me, "OnDownloadSuccess", [](const void*, const auto& e) {
             if (auto source = Take(State().downloads, e.SerialId))
                 source->TrySetResult(DownLoadResult{false, {}, e.UserDataValue});
-        });
-    bus.Subscribe<GameFramework::DownloadFailureEventArgs>(
+        }));
+    state.subscriptions.push_back(bus.Subscribe<GameFramework::DownloadFailureEventArgs>(
         me, "OnDownloadFailure", [](const void*, const auto& e) {
             if (auto source = Take(State().downloads, e.SerialId))
                 source->TrySetResult(DownLoadResult{true, e.ErrorMessage, e.UserDataValue});
-        });
+        }));
 }
 
 void AwaitableExtensions::UnsubscribeEvent() {
     PendingRequests& state = State();
     if (state.bus != nullptr) {
-        const void* me = &kSubscriber;
-        GameFramework::EventBus& bus = *state.bus;
-        bus.Unsubscribe(GameFramework::OpenUIFormSuccessEventArgs::EventId(), me,
-                        "OnOpenUIFormSuccess");
-        bus.Unsubscribe(GameFramework::OpenUIFormFailureEventArgs::EventId(), me,
-                        "OnOpenUIFormFailure");
-        bus.Unsubscribe(GameFramework::ShowEntitySuccessEventArgs::EventId(), me,
-                        "OnShowEntitySuccess");
-        bus.Unsubscribe(GameFramework::ShowEntityFailureEventArgs::EventId(), me,
-                        "OnShowEntityFailure");
-        bus.Unsubscribe(GameFramework::WebRequestSuccessEventArgs::EventId(), me,
-                        "OnWebRequestSuccess");
-        bus.Unsubscribe(GameFramework::WebRequestFailureEventArgs::EventId(), me,
-                        "OnWebRequestFailure");
-        bus.Unsubscribe(GameFramework::DownloadSuccessEventArgs::EventId(), me,
-                        "OnDownloadSuccess");
-        bus.Unsubscribe(GameFramework::DownloadFailureEventArgs::EventId(), me,
-                        "OnDownloadFailure");
+        for (const GameFramework::SubscriptionToken& token : state.subscriptions)
+            state.bus->Unsubscribe(token);
     }
+    state.subscriptions.clear();
     state.bus = nullptr;
     // Dropped outside the maps: a source going away resumes nothing.
     auto forms = Drain(state.uiForms);

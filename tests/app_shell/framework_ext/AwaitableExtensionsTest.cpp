@@ -1,6 +1,7 @@
 #include "app_shell/framework_ext/AwaitableExtensions.h"
 
 #include "engine/net/HttpClient.h"
+#include "framework/download/DownloadManager.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/events/EventBus.h"
 #include "framework/pool/ReferencePool.h"
@@ -153,6 +154,7 @@ class AwaitableWebTest : public AwaitableExtensionsTest {
     std::shared_ptr<engine::MainThreadQueue> queue = std::make_shared<engine::MainThreadQueue>();
     std::unique_ptr<engine::HttpClient> client = std::make_unique<engine::HttpClient>(queue);
     GameFramework::WebRequestManager web{*client, bus};
+    GameFramework::DownloadManager download{*client, bus, *queue, dir.Path() / "downloads"};
 };
 
 TEST_F(AwaitableWebTest, FailedRequestCompletesWithIsErrorAndTheText) {
@@ -163,6 +165,17 @@ TEST_F(AwaitableWebTest, FailedRequestCompletesWithIsErrorAndTheText) {
     EXPECT_FALSE(result.ErrorMessage.empty());
     EXPECT_TRUE(result.Bytes.empty());
     EXPECT_EQ(std::any_cast<int>(result.UserData), 5);
+}
+
+TEST_F(AwaitableWebTest, RefusedDownloadCompletesWithIsError) {
+    auto refused =
+        AwaitableExtensions::AddDownloadAsync(download, "pack.zip", "file:///etc/passwd", 9);
+    ASSERT_TRUE(PumpUntil(refused));
+    const REDivu::GFExtend::DownLoadResult result = refused.GetResult();
+    EXPECT_TRUE(result.IsError);
+    EXPECT_FALSE(result.ErrorMessage.empty());
+    EXPECT_EQ(std::any_cast<int>(result.UserData), 9);
+    EXPECT_EQ(AwaitableExtensions::PendingCount(), 0u);
 }
 
 TEST_F(AwaitableWebTest, TwoRequestsEachGetTheirOwnBody) {

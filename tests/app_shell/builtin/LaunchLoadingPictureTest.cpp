@@ -9,6 +9,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasScaler.h"
 #include "framework/resource/ResourceManager.h"
+#include "support/GoldenPicture.h"
 #include "support/ManualFrameLoop.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +25,6 @@ using Velmora::scripts::FrameworkComponents::UILaunchLoading;
 
 const std::filesystem::path kGolden = std::filesystem::path(__FILE__).parent_path().parent_path() /
                                       ".." / "data" / "app_shell" / "launch_loading.png";
-
-int CountDifferent(const engine::Surface& a, const engine::Surface& b) {
-    int different = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            const engine::Rgba8 p = a.Pixel(x, y), q = b.Pixel(x, y);
-            const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-            if (d > 2) ++different;
-        }
-    return different;
-}
 
 TEST(LaunchLoadingPicture, TheScreenLooksAsStoredAtHalfTheReferenceSize) {
     engine::DisplayOptions options;
@@ -64,19 +54,7 @@ TEST(LaunchLoadingPicture, TheScreenLooksAsStoredAtHalfTheReferenceSize) {
 
     auto picture = display.Renderer().ReadPixels();
     ASSERT_TRUE(picture.has_value());
-    if (std::getenv("UPDATE_GOLDEN_PICTURES")) {
-        ASSERT_TRUE(picture->SavePng(kGolden));
-        GTEST_SKIP() << "wrote " << kGolden;
-    }
-    const auto golden = engine::Surface::LoadPng(kGolden);
-    ASSERT_TRUE(golden.has_value()) << "missing " << kGolden;
-    ASSERT_EQ(golden->Width(), picture->Width());
-    ASSERT_EQ(golden->Height(), picture->Height());
-    const int different = CountDifferent(*picture, *golden);
-    if (different > 0)
-        picture->SavePng(std::filesystem::temp_directory_path() / "launch_loading_actual.png");
-    EXPECT_LE(different, picture->Width() * picture->Height() / 500)
-        << different << " pixels differ; the picture is in the temporary folder";
+    test_support::ExpectMatchesGolden(*picture, kGolden, "launch_loading_actual.png");
 }
 
 }  // namespace

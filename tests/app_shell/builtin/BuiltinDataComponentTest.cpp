@@ -29,6 +29,8 @@ class BuiltinDataComponentTest : public ::testing::Test {
         return view.GetGameObject().FindChild("Progress/FillArea/Fill")->Transform().Size().x;
     }
 
+    // Before the scene: textures shown by the view must not outlive their renderer.
+    engine::NullRenderer renderer;
     test_support::SceneFixture fixture;
     app_shell_test::ScriptedAssetLoader loader;
     BuiltinDataComponent builtin{fixture.canvasObject};
@@ -98,7 +100,6 @@ TEST_F(BuiltinDataComponentTest, StatusTextAndBarFollowStartUp) {
 TEST_F(BuiltinDataComponentTest, PicturesFillInAsTheyArriveAndAMissingOneIsHarmless) {
     UILaunchLoading& view = *builtin.GetLoadingUI();
     engine::MainThreadQueue queue;
-    engine::NullRenderer renderer;
     GameFramework::ResourceManager resources(
         queue, {std::filesystem::path(GAME_GENERATED_DATA_DIR), {}, {}}, &renderer, nullptr);
     GameFramework::Asset frame;
@@ -115,8 +116,9 @@ TEST_F(BuiltinDataComponentTest, PicturesFillInAsTheyArriveAndAMissingOneIsHarml
     ASSERT_TRUE(image->GetSprite().has_value());
     EXPECT_EQ(image->GetType(), engine::Image::Type::Sliced);
     EXPECT_FLOAT_EQ(image->GetSprite()->border.left, image->GetSprite()->Size().y / 2);
-    auto* background = view.GetGameObject().FindChild("Background")->GetComponent<engine::Image>();
-    EXPECT_FALSE(background->GetSprite().has_value());
+    auto* band = view.GetGameObject().FindChild("Background/Band");
+    ASSERT_NE(band, nullptr);
+    EXPECT_FALSE(band->GetComponent<engine::Image>()->GetSprite().has_value());
     builtin.HideLoadingUI();
     EXPECT_NO_THROW(loader.Succeed(1, frame)) << "a picture for a view that is gone";
 }

@@ -57,6 +57,14 @@ void ResourceManager::Finish(const std::string& assetName, AssetType type,
 }
 
 Asset ResourceManager::Read(const std::string& assetName, AssetType type) {
+    // Code-built views have no file behind them.
+    if (type == AssetType::ViewTemplate) {
+        auto found = viewTemplates_.find(assetName);
+        if (found == viewTemplates_.end())
+            throw ResourceLoadError(fmt::format(
+                "Can not find view template '{0}'; no builder is registered.", assetName));
+        return found->second;
+    }
     const auto path = ResolveAssetPath(assetName);
     if (!path) throw ResourceLoadError(fmt::format("Can not find asset '{0}'.", assetName));
     switch (type) {
@@ -93,6 +101,8 @@ Asset ResourceManager::Read(const std::string& assetName, AssetType type) {
                 throw ResourceLoadError(fmt::format("Sound '{0}' can not be read.", assetName));
             return clip;
         }
+        case AssetType::ViewTemplate:
+            break;  // answered above
     }
     throw ResourceLoadError(fmt::format("Unknown asset type for '{0}'.", assetName));
 }
@@ -112,6 +122,17 @@ engine::Task<Asset> ResourceManager::LoadAssetAsync(std::string assetName, Asset
 
 bool ResourceManager::HasLoadedAsset(std::string_view assetName, AssetType type) const {
     return loaded_.contains(std::pair(std::string(assetName), type));
+}
+
+void ResourceManager::RegisterViewTemplate(std::string assetName, ViewTemplate::Builder builder) {
+    auto made = std::make_shared<const ViewTemplate>(assetName, std::move(builder));
+    // A load made before the new builder keeps what it got; later loads get the new one.
+    loaded_.erase(std::pair(assetName, AssetType::ViewTemplate));
+    viewTemplates_.insert_or_assign(std::move(assetName), std::move(made));
+}
+
+bool ResourceManager::HasViewTemplate(std::string_view assetName) const {
+    return viewTemplates_.contains(assetName);
 }
 
 void ResourceManager::InitResources(std::function<void()> onComplete) {

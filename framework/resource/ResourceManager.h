@@ -50,6 +50,12 @@ class ResourceManager {
     engine::Task<Asset> LoadAssetAsync(std::string assetName, AssetType type);
     bool HasLoadedAsset(std::string_view assetName, AssetType type) const;
 
+    // Makes assetName loadable as AssetType::ViewTemplate; a second builder for a name replaces
+    // the first for later loads. Loading a name nobody registered fails with the reason.
+    // Throws std::invalid_argument for an empty builder.
+    void RegisterViewTemplate(std::string assetName, ViewTemplate::Builder builder);
+    bool HasViewTemplate(std::string_view assetName) const;
+
     // Package mode: the shipped assets need no preparation here, so this only answers (from
     // the queue) that they are ready.
     void InitResources(std::function<void()> onComplete);
@@ -66,6 +72,7 @@ class ResourceManager {
     ResourceMode mode_ = ResourceMode::Package;
     bool ready_ = false;
     std::map<std::pair<std::string, AssetType>, Asset, std::less<>> loaded_;
+    std::map<std::string, std::shared_ptr<const ViewTemplate>, std::less<>> viewTemplates_;
     DeferredCalls deferred_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 #include "framework/base/UserData.h"
+#include "framework/resource/ViewTemplate.h"
 
 #include <filesystem>
 #include <functional>
@@ -18,7 +19,8 @@ namespace GameFramework {
 // over shipped ones, after the version list has been brought up to date.
 enum class ResourceMode { Editor, Package, Updatable };
 
-enum class AssetType { Texture, SpriteAtlas, Text, SoundClip };
+// ViewTemplate: a view built by code, registered with ResourceManager::RegisterViewTemplate.
+enum class AssetType { Texture, SpriteAtlas, Text, SoundClip, ViewTemplate };
 
 struct TextAsset {
     std::string Name;
@@ -28,7 +30,8 @@ struct TextAsset {
 // What a load gives: exactly the alternative its AssetType names.
 using Asset =
     std::variant<std::shared_ptr<engine::Texture>, std::shared_ptr<engine::SpriteAtlas>,
-                 std::shared_ptr<const TextAsset>, std::shared_ptr<const engine::SoundClip>>;
+                 std::shared_ptr<const TextAsset>, std::shared_ptr<const engine::SoundClip>,
+                 std::shared_ptr<const ViewTemplate>>;
 
 struct ResourceFolders {
     std::filesystem::path ReadOnly;   // the shipped data folder

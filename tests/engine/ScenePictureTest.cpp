@@ -17,6 +17,7 @@
 #include "engine/scene/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/GoldenPicture.h"
 #include "support/ManualFrameLoop.h"
 
 using engine::Color;
@@ -126,18 +127,6 @@ void BuildScreen(engine::Scene& scene, const engine::SpriteAtlas& atlas) {
     text.SetEffect(engine::Text::Effect::Shadow, Color(0, 0, 0, 0.6f), {4, -4});
 }
 
-// Pixels whose channels differ by more than a rounding step.
-int CountDifferent(const engine::Surface& a, const engine::Surface& b) {
-    int different = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            const Rgba8 p = a.Pixel(x, y), q = b.Pixel(x, y);
-            const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-            if (d > 2) ++different;
-        }
-    return different;
-}
-
 }  // namespace
 
 TEST(ScenePicture, SoftwareRendererDrawsTheSmallScreenAsStored) {
@@ -155,18 +144,5 @@ TEST(ScenePicture, SoftwareRendererDrawsTheSmallScreenAsStored) {
     ASSERT_TRUE(picture.has_value());
     ASSERT_EQ(picture->Width(), 360);
     ASSERT_EQ(picture->Height(), 640);
-    if (std::getenv("UPDATE_GOLDEN_PICTURES")) {
-        ASSERT_TRUE(picture->SavePng(kGolden));
-        GTEST_SKIP() << "wrote " << kGolden;
-    }
-    const auto golden = engine::Surface::LoadPng(kGolden);
-    ASSERT_TRUE(golden.has_value()) << "missing " << kGolden;
-    ASSERT_EQ(golden->Width(), picture->Width());
-    ASSERT_EQ(golden->Height(), picture->Height());
-    // Exact on this machine; a few glyph edges may differ where FreeType differs.
-    const int different = CountDifferent(*picture, *golden);
-    if (different > 0)
-        picture->SavePng(std::filesystem::temp_directory_path() / "scene_picture_actual.png");
-    EXPECT_LE(different, picture->Width() * picture->Height() / 500)
-        << different << " pixels differ; the picture is in the temporary folder";
+    test_support::ExpectMatchesGolden(*picture, kGolden, "scene_picture_actual.png");
 }

@@ -55,6 +55,8 @@ class ResourceManagerTest : public ::testing::Test {
             return "texture " + std::to_string((*texture)->Width());
         if (auto* atlas = std::get_if<std::shared_ptr<engine::SpriteAtlas>>(&asset))
             return "atlas " + std::to_string((*atlas)->SpriteCount());
+        if (auto* view = std::get_if<std::shared_ptr<const ViewTemplate>>(&asset))
+            return "view " + (*view)->ObjectName();
         return "sound";
     }
 
@@ -144,3 +146,34 @@ TEST_F(ResourceManagerTest, InitResourcesAnswersFromTheQueue) {
 }
 
 }  // namespace
+
+TEST_F(ResourceManagerTest, ViewTemplatesLoadOnlyUnderARegisteredName) {
+    const std::string block = "Assets/Velmora/Theme_4/Prefab/Block.prefab";
+    EXPECT_EQ(Load(block, AssetType::ViewTemplate),
+              "failed Can not find view template '" + block + "'; no builder is registered.");
+
+    resources.RegisterViewTemplate(block, [](engine::GameObject&) {});
+    EXPECT_TRUE(resources.HasViewTemplate(block));
+    EXPECT_EQ(Load(block, AssetType::ViewTemplate), "ok view Block");
+    // A template is not a file: the same name as a texture still looks on disk.
+    EXPECT_EQ(Load(block, AssetType::Texture), "failed Can not find asset '" + block + "'.");
+    EXPECT_THROW(resources.RegisterViewTemplate("Assets/Velmora/X.prefab", {}),
+                 std::invalid_argument);
+}
+
+TEST_F(ResourceManagerTest, ReRegisteringAViewTemplateServesTheNewBuilderToLaterLoads) {
+    const std::string name = "Assets/Velmora/Theme_4/Prefab/PopScore.prefab";
+    std::vector<std::shared_ptr<const ViewTemplate>> got;
+    LoadAssetCallbacks callbacks;
+    callbacks.Success = [&](const std::string&, const Asset& asset, double, const UserData&) {
+        got.push_back(std::get<std::shared_ptr<const ViewTemplate>>(asset));
+    };
+    resources.RegisterViewTemplate(name, [](engine::GameObject& root) { root.SetName("first"); });
+    resources.LoadAsset(name, AssetType::ViewTemplate, callbacks);
+    queue.RunPending();
+    resources.RegisterViewTemplate(name, [](engine::GameObject& root) { root.SetName("second"); });
+    resources.LoadAsset(name, AssetType::ViewTemplate, callbacks);
+    queue.RunPending();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_NE(got[0], got[1]);
+}

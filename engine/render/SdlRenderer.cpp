@@ -68,6 +68,37 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Surface& pixels) {
                                         alive_);
 }
 
+namespace {
+
+// SDL's software renderer turns two triangles that form an axis-aligned rectangle into a
+// scaled copy; for a large quad listed from its bottom-left corner that copy crashes inside SDL
+// (seen with SDL 2.26 from about a quarter million pixels up: every full-screen picture).
+// Listing such a quad from its next corner, with the other diagonal, draws it as two
+// triangles instead. Smaller quads keep the copy, whose edges are cleaner on nine-slices.
+constexpr float kLargeQuadArea = 200000.0f;
+
+void RotateLargeQuads(const SDL_Vertex* vertices, const int* indices, std::uint32_t count,
+                      std::vector<int>& out) {
+    out.assign(indices, indices + count);
+    if (count % 6 != 0) return;
+    for (std::size_t q = 0; q < count; q += 6) {
+        int* i = out.data() + q;
+        const int a = i[0], b = i[1], c = i[2], d = i[5];
+        if (i[3] != a || i[4] != c) continue;
+        const float width = std::abs(vertices[c].position.x - vertices[a].position.x);
+        const float height = std::abs(vertices[c].position.y - vertices[a].position.y);
+        if (width * height < kLargeQuadArea) continue;
+        i[0] = b;
+        i[1] = c;
+        i[2] = d;
+        i[3] = b;
+        i[4] = d;
+        i[5] = a;
+    }
+}
+
+}  // namespace
+
 Vector2 SdlRenderer::OutputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
@@ -106,8 +137,10 @@ void SdlRenderer::Render(const RenderQueue& queue, Color background) {
             item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_SetRenderDrawBlendMode(r, blend);
         if (texture) SDL_SetTextureBlendMode(texture, blend);
+        RotateLargeQuads(scratch_.data(), indices.data() + item.firstIndex, item.indexCount,
+                         scratchIndices_);
         SDL_RenderGeometry(r, texture, scratch_.data(), static_cast<int>(scratch_.size()),
-                           indices.data() + item.firstIndex, static_cast<int>(item.indexCount));
+                           scratchIndices_.data(), static_cast<int>(scratchIndices_.size()));
     }
     SDL_RenderSetClipRect(r, nullptr);
 }

@@ -36,6 +36,7 @@ class SdlRenderer final : public RendererBase {
     // outlives it must not free its own again.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<SDL_Vertex> scratch_;
+    std::vector<int> scratchIndices_;
 };
 
 }  // namespace engine

@@ -146,3 +146,33 @@ TEST(ScenePicture, SoftwareRendererDrawsTheSmallScreenAsStored) {
     ASSERT_EQ(picture->Height(), 640);
     test_support::ExpectMatchesGolden(*picture, kGolden, "scene_picture_actual.png");
 }
+
+// A full-screen picture drawn smaller than its texture is what crashed SDL's software renderer;
+// the game draws one behind every screen.
+TEST(ScenePicture, SoftwareRendererDrawsALargeDownscaledPicture) {
+    engine::DisplayOptions options;
+    options.size = {540, 960};
+    options.softwareRenderer = true;
+    engine::SdlDisplay display(options);
+    test_support::ManualFrameLoop frames;
+    engine::Stage stage(display, frames.loop);
+    engine::Surface pixels = engine::Surface::Create(1080, 1920);
+    for (int y = 0; y < 1920; ++y)
+        for (int x = 0; x < 1080; ++x)
+            pixels.SetPixel(x, y, y < 960 ? Rgba8{200, 40, 40, 255} : Rgba8{40, 40, 200, 255});
+    const auto texture = display.Renderer().CreateTexture(pixels);
+    GameObject& canvas = stage.GetScene().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::CanvasScaler>();
+    GameObject& background = canvas.CreateChild("Background");
+    background.Transform().Stretch();
+    background.AddComponent<engine::Image>().SetSprite(
+        engine::Sprite::FromTexture("background", texture));
+    stage.Frame();
+
+    auto picture = display.Renderer().ReadPixels();
+    ASSERT_TRUE(picture.has_value());
+    // The top half red, the bottom half blue, as the texture has them.
+    EXPECT_EQ(picture->Pixel(270, 200).r, 200);
+    EXPECT_EQ(picture->Pixel(270, 760).b, 200);
+}

@@ -13,6 +13,11 @@ DataRowReader::DataRowReader(std::string_view tableName, int line, std::string_v
       cells_(DataTableExtension::SplitCells(rowText)),
       trim_(DataTableExtension::WhiteSpace) {}
 
+void DataRowReader::SetTrimCharacters(std::string_view characters) {
+    // Not inline: g++ 12 reports a false overlap in the inlined assignment at -O2.
+    trim_ = std::string(characters);
+}
+
 std::optional<std::string_view> DataRowReader::Cell(int column, std::string_view field) {
     if (column < 0 || column >= CellCount()) {
         Fail(column, field,

@@ -27,7 +27,7 @@ class DataRowReader {
 
     // Cells are trimmed of white space before use; a table that quotes its cells trims the
     // quotes instead. Numbers may still be surrounded by white space.
-    void SetTrimCharacters(std::string_view characters) { trim_ = characters; }
+    void SetTrimCharacters(std::string_view characters);
 
     // Integer cell: not an integer reads as 0 (logged as a warning when the cell is not empty).
     int ReadInt(int column, std::string_view field);

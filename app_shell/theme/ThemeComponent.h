@@ -3,14 +3,11 @@
 #include "app_shell/datatable/DRTheme.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/WeakRef.h"
+#include "engine/ui/Image.h"
 
 #include <functional>
 #include <optional>
 #include <string_view>
-
-namespace engine {
-class Image;
-}  // namespace engine
 
 namespace GameFramework {
 class DataTableManager;

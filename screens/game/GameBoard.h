@@ -109,6 +109,7 @@ class GameBoard : public engine::Component, public GameLogic::IGameBoard {
     engine::GameObject& PreviewContainerObject() const { return *parts_.previewContainer; }
     engine::GameObject& ClearEffectContainerObject() const { return *parts_.clearEffectContainer; }
     engine::GameObject& DragContainerObject() const { return *parts_.blockDragContainer; }
+    engine::GameObject& CellContainerObject() const { return *parts_.cellContainer; }
 
     const std::vector<UIBlockPiece*>& PreviewBlocks() const { return previewBlocks_; }
     const std::set<Vector2Int>& PreviewFullBlockPoints() const { return previewFullBlockPoints_; }

@@ -38,9 +38,12 @@ BlockGroup::BlockGroup(Parts parts, IGameViewPool& pool)
 }
 
 BlockGroup::~BlockGroup() {
+    engine::GameObject* root = root_.Get();
+    // The scene took the object, and the pieces under it, first (it is being torn down).
+    if (!root) return;
     // Pieces still listed are not on the board: they go back rather than die with the view.
     ClearBlocks(true);
-    if (engine::GameObject* root = root_.Get()) root->GetScene().Destroy(*root);
+    root->GetScene().Destroy(*root);
 }
 
 engine::GameObject* BlockGroup::Root() const {
@@ -77,10 +80,12 @@ void BlockGroup::SetParent(GameLogic::IDragContainer& container) {
 void BlockGroup::ClearBlocks(bool releaseToPool) {
     if (blocks_.empty()) return;
     if (releaseToPool) {
-        for (GameLogic::IUIBlockPiece* piece : blocks_)
-            pool_->Release(*piece);
+        for (const engine::WeakRef<UIBlockPiece>& piece : views_) {
+            if (UIBlockPiece* live = piece.Get()) pool_->Release(*live);
+        }
     }
     blocks_.clear();
+    views_.clear();
     // It named a piece that now belongs to the pool or the board.
     firstBlock_ = nullptr;
 }
@@ -140,6 +145,7 @@ void BlockGroup::GenerateBlock(const GameLogic::BlockDataMapExtra& shape) {
             piece.SetPos(
                 {(fx - w / 2 + 0.5F) * s + fx * p, -((fy - h / 2 + 0.5F) * s + fy * p), 0.0F});
             blocks_.push_back(&piece);
+            views_.emplace_back(piece);
         }
     }
 }

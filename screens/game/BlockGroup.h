@@ -113,6 +113,8 @@ class BlockGroup final : public GameLogic::IBlockGroup {
     IGameViewPool* pool_;
     std::shared_ptr<GameLogic::BlockGroupData<>> data_;
     std::vector<GameLogic::IUIBlockPiece*> blocks_;
+    // The same pieces, for telling whether the scene still has them.
+    std::vector<engine::WeakRef<UIBlockPiece>> views_;
     GameLogic::BoolGrid tranferMatrix_;
     engine::Vector3 leftTopLocalPosition_ = engine::Vector3::Zero();
     engine::Vector2 blockSize_{113.0F, 113.0F};

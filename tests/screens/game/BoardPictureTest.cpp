@@ -18,6 +18,7 @@
 #include "screens/game/UIBlockGroupSlot.h"
 #include "screens/game/UIBlockPiece.h"
 #include "screens/game/ViewTemplates.h"
+#include "support/GoldenPicture.h"
 #include "support/ManualFrameLoop.h"
 
 #include <gtest/gtest.h>
@@ -35,19 +36,6 @@ using GameLogic::Vector2Int;
 const std::filesystem::path kGolden =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "screens" /
     "board_picture.png";
-
-int CountDifferent(const engine::Surface& a, const engine::Surface& b) {
-    int different = 0;
-    for (int y = 0; y < a.Height(); ++y) {
-        for (int x = 0; x < a.Width(); ++x) {
-            const engine::Rgba8 p = a.Pixel(x, y);
-            const engine::Rgba8 q = b.Pixel(x, y);
-            const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-            if (d > 2) ++different;
-        }
-    }
-    return different;
-}
 
 TEST(BoardPicture, AMidGameBoardWithGhostsHighlightsAndTheOfferDrawsAsStored) {
     engine::DisplayOptions options;
@@ -132,20 +120,7 @@ TEST(BoardPicture, AMidGameBoardWithGhostsHighlightsAndTheOfferDrawsAsStored) {
     auto picture = display.Renderer().ReadPixels();
     ASSERT_TRUE(picture.has_value());
     UI::ThemeSprites::Clear();
-    if (std::getenv("UPDATE_GOLDEN_PICTURES")) {
-        std::filesystem::create_directories(kGolden.parent_path());
-        ASSERT_TRUE(picture->SavePng(kGolden));
-        GTEST_SKIP() << "wrote " << kGolden;
-    }
-    const auto golden = engine::Surface::LoadPng(kGolden);
-    ASSERT_TRUE(golden.has_value()) << "missing " << kGolden;
-    ASSERT_EQ(golden->Width(), picture->Width());
-    ASSERT_EQ(golden->Height(), picture->Height());
-    const int different = CountDifferent(*picture, *golden);
-    if (different > 0)
-        picture->SavePng(std::filesystem::temp_directory_path() / "board_picture_actual.png");
-    EXPECT_LE(different, picture->Width() * picture->Height() / 500)
-        << different << " pixels differ; the picture is in the temporary folder";
+    test_support::ExpectMatchesGolden(*picture, kGolden, "board_picture_actual.png");
 }
 
 }  // namespace

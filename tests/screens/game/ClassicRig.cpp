@@ -61,7 +61,8 @@ GameLogic::IUIBlockGroupSlot* ScreenDouble::GetBlockGroupSlot(int index) {
     return slots_[static_cast<std::size_t>(index)];
 }
 
-ClassicRig::ClassicRig() : relay(screenRoot.AddComponent<UI::GameBlockItemDragHandler>()) {
+ClassicRig::ClassicRig(engine::Vector2 screenSize)
+    : ViewFixture(screenSize), relay(screenRoot.AddComponent<UI::GameBlockItemDragHandler>()) {
     screenRoot.Transform().Stretch();
     board.GetGameObject().SetParent(&screenRoot, false);
     for (int i = 0; i < 3; ++i) {

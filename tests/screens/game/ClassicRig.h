@@ -124,7 +124,7 @@ class ScreenDouble final : public GameLogic::IUIGameClassic {
 // A Classic game on the real views: a screen root with the pointer relay, the board above
 // and the three slots below, driven by pointer events through the engine's event system.
 struct ClassicRig : ViewFixture {
-    ClassicRig();
+    explicit ClassicRig(engine::Vector2 screenSize = {1080, 1920});
     ~ClassicRig();
 
     // Init with the record, run to its end (the fill effect included), start, show the offer.

@@ -209,5 +209,42 @@ TEST_F(DragPlay, TheFillEffectAtTheStartLeavesTheBoardEmptyAndEveryPieceBack) {
     EXPECT_GE(pool.PiecesBuilt(), 64U);
 }
 
+// A window of half the reference size: the canvas is scaled by 0.5, so screen pixels and canvas
+// units differ, and a drop must still land on its ghosts.
+class DragPlayOnASmallWindow : public ClassicRig, public ::testing::Test {
+  protected:
+    DragPlayOnASmallWindow() : ClassicRig({540, 960}) {}
+};
+
+TEST_F(DragPlayOnASmallWindow, TheLiftIsInCanvasUnitsAndTheDropStillLandsOnItsCell) {
+    factory.sets.push_back({Group({"##"}), Group({"#"}), Group({"#"})});
+    Start();
+    ASSERT_FLOAT_EQ(board.CachedRectTransform().LossyScale().x, 0.5F);
+    const engine::Vector2 press = SlotCentre(0);
+    events.Dispatch(engine::InputEvent::Down(press));
+    const float screenLift = std::abs(press.y - board.LeftCornerWorldPosition().y);
+    EXPECT_FLOAT_EQ(slots[0]->DragOffset().y, screenLift * 2.0F);
+    // On screen the group floats exactly that far above the finger.
+    EXPECT_NEAR(GroupIn(0)->CenterPosition().y, press.y + screenLift, 1e-3);
+    events.Dispatch(engine::InputEvent::Up(press));
+    Steps(12);
+    game->ShutDown();
+}
+
+TEST_F(DragPlayOnASmallWindow, ADropOnACellLandsOnThatCell) {
+    factory.sets.push_back({Group({"#.", "##"}), Group({"#"}), Group({"#"})});
+    Start();
+    const engine::Vector2 at = PickAndHold(0, CellCentre({2, 1}) + engine::Vector2{-20, 20});
+    Release(at);
+    Steps(3);
+    const auto& map = *game->blockDataMap();
+    EXPECT_TRUE(map.HasSet(Vector2Int(2, 1)));
+    EXPECT_TRUE(map.HasSet(Vector2Int(2, 2)));
+    EXPECT_TRUE(map.HasSet(Vector2Int(3, 2)));
+    EXPECT_EQ(map.SetCount(), 3);
+    ASSERT_NE(board.GetBlockByPos(3, 2), nullptr);
+    EXPECT_EQ(board.GetBlockByPos(3, 2)->Transform().Position().XY(), CellCentre({3, 2}));
+}
+
 }  // namespace
 }  // namespace screens_test

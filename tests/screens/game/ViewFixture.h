@@ -25,7 +25,7 @@ using GameLogic::Vector2Int;
 // A game canvas with the generated theme atlases installed, seeded draws, the tween manager
 // and the item pools.
 struct ViewFixture : test_support::SceneFixture {
-    ViewFixture() {
+    explicit ViewFixture(engine::Vector2 screen = {1080, 1920}) : SceneFixture(screen) {
         engine::Random::Shared().Seed(20261226);
         // Decoding the pages is most of a test's time: once per run is enough.
         static engine::NullRenderer atlasRenderer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_shell/pool/IPoolItem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "game_rules/ports/IBlockTreasure.h"
@@ -17,7 +18,9 @@ namespace Velmora::scripts::UI {
 class UIBlockPiece;
 
 // The pooled treasure marker that sits on a piece in collection levels.
-class BlockTreasure final : public engine::Component, public GameLogic::IBlockTreasure {
+class BlockTreasure final : public engine::Component,
+                            public FrameworkComponents::IPoolItem,
+                            public GameLogic::IBlockTreasure {
   public:
     // The marker picture of an item for the current theme; none when the theme has none.
     using SpriteLookup = std::function<std::optional<engine::Sprite>(std::int32_t itemId)>;
@@ -40,9 +43,9 @@ class BlockTreasure final : public engine::Component, public GameLogic::IBlockTr
     const engine::Image* TreasureImage() const { return imgTreasure_; }
 
     bool IsUsed() const { return used_; }
-    void OnAcquire() { used_ = true; }
+    void OnAcquire() override { used_ = true; }
     // Forgets the item, so a reused marker never shows the last one's picture.
-    void OnRelease();
+    void OnRelease() override;
 
   private:
     engine::Image* imgTreasure_ = nullptr;

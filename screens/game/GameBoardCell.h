@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_shell/pool/IPoolItem.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "game_rules/Vector2Int.h"
@@ -8,7 +9,7 @@ namespace Velmora::scripts::UI {
 
 // One pooled socket of the board grid. The board's cell container lays it out; its rectangle
 // is what a dragged group's anchor is hit-tested against.
-class GameBoardCell final : public engine::Component {
+class GameBoardCell final : public engine::Component, public FrameworkComponents::IPoolItem {
   public:
     GameLogic::Vector2Int Pos() const { return pos_; }
     // Stores the grid position and names the view "BoardCell_(x,y)".
@@ -19,8 +20,8 @@ class GameBoardCell final : public engine::Component {
     void SetPosition(engine::Vector3 localPosition);
 
     bool IsUsed() const { return used_; }
-    void OnAcquire() { used_ = true; }
-    void OnRelease() { used_ = false; }
+    void OnAcquire() override { used_ = true; }
+    void OnRelease() override { used_ = false; }
 
   private:
     GameLogic::Vector2Int pos_;

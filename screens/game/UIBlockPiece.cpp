@@ -1,5 +1,6 @@
 #include "screens/game/UIBlockPiece.h"
 
+#include "app_shell/pool/GameItemPoolBehaviour.h"
 #include "engine/async/Delay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -221,6 +222,9 @@ void UIBlockPiece::ClearTreasure() {
     treasure_ = nullptr;
     if (pool_) {
         pool_->Release(*treasure);
+    } else if (auto* pooled =
+                   treasure->GetComponent<FrameworkComponents::GameItemPoolBehaviour>()) {
+        pooled->Release();
     } else {
         // No pool to take it back: at least it must not ride along on the next use.
         engine::Log::Warning("UIBlockPiece - marker without a pool hidden, not pooled");

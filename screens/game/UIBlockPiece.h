@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_shell/pool/IPoolItem.h"
 #include "engine/async/Task.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
@@ -27,7 +28,9 @@ using BlockColorSpriteDictionary = std::map<Constant::BlockColor, engine::Sprite
 
 // One unit square of a block: in an offered group, on the board, or as the ghost of a drop.
 // Pooled and reused all game long, so every state it can carry has an explicit reset.
-class UIBlockPiece final : public engine::Component, public GameLogic::IUIBlockPiece {
+class UIBlockPiece final : public engine::Component,
+                           public FrameworkComponents::IPoolItem,
+                           public GameLogic::IUIBlockPiece {
   public:
     // An edge of 0 or less in Init means this one: a board pitch of 117 less the gap of 4.
     static constexpr float DefaultSize = 113.0F;
@@ -101,8 +104,8 @@ class UIBlockPiece final : public engine::Component, public GameLogic::IUIBlockP
 
     // --- pool hooks
     bool IsUsed() const { return used_; }
-    void OnAcquire() { used_ = true; }
-    void OnRelease();
+    void OnAcquire() override { used_ = true; }
+    void OnRelease() override;
 
   protected:
     void Awake() override;

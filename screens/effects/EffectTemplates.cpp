@@ -60,13 +60,31 @@ AnimationClip::Track AlphaTrack(engine::CanvasGroup& group, KeyframeCurve<float>
     return [&group, curve = std::move(curve)](double t) { group.SetAlpha(curve.Evaluate(t)); };
 }
 
+// The lettering's entrance: grows from `from` past its size and settles, holds, then fades
+// out over the last quarter; fading in over the first tenth when asked.
+AnimationClip PopClip(double seconds, engine::RectTransform& rect, engine::CanvasGroup& group,
+                      float from, bool fadeIn) {
+    AnimationClip clip(seconds);
+    clip.AddTrack(ScaleTrack(rect, {{0, from}, {0.2, 1.12F, Ease::OutBack}, {0.3, 1}}));
+    if (fadeIn)
+        clip.AddTrack(AlphaTrack(group, {{0, 0}, {0.1, 1}, {0.75, 1}, {1, 0}}));
+    else
+        clip.AddTrack(AlphaTrack(group, {{0, 1}, {0.75, 1}, {1, 0}}));
+    return clip;
+}
+
+// A state to rest in and one state that Play starts.
+AnimatorController PlayedState(const std::string& name, AnimationClip clip) {
+    AnimatorController controller;
+    controller.AddState("Idle", AnimationClip(0)).AddState(name, std::move(clip));
+    return controller;
+}
+
 // A state to rest in and one played state, reached by a trigger of the same name or by Play.
 AnimatorController TriggeredState(const std::string& name, AnimationClip clip) {
-    AnimatorController controller;
-    controller.AddTrigger(name)
-        .AddState("Idle", AnimationClip(0))
-        .AddState(name, std::move(clip))
-        .AddTransition({.to = name, .when = {engine::anim::Trigger(name)}, .toSelf = true});
+    AnimatorController controller = PlayedState(name, std::move(clip));
+    controller.AddTrigger(name).AddTransition(
+        {.to = name, .when = {engine::anim::Trigger(name)}, .toSelf = true});
     return controller;
 }
 
@@ -88,10 +106,8 @@ Effect& BuildLineClear(engine::GameObject& root) {
     AnimationClip clip(0.45);
     clip.AddTrack(AlphaTrack(shineGroup, {{0, 1}, {0.7, 0.8}, {1, 0}}));
     clip.AddTrack(ScaleTrack(shine.Transform(), {{0, 0.9F}, {1, 1.05F, Ease::OutQuad}}));
-    AnimatorController controller;
-    controller.AddState("Idle", AnimationClip(0))
-        .AddState(GameEffect::BoardBlockLineClearEffectBase::ShowState, std::move(clip));
-    root.AddComponent<engine::Animator>(std::move(controller));
+    root.AddComponent<engine::Animator>(
+        PlayedState(GameEffect::BoardBlockLineClearEffectBase::ShowState, std::move(clip)));
     return root.AddComponent<Effect>();
 }
 
@@ -127,10 +143,7 @@ UIComboText& BuildUIComboText(engine::GameObject& root) {
     properties.comboNumText = &label;
     properties.comboNumObj = &number;
 
-    AnimationClip show(0.9);
-    show.AddTrack(
-        ScaleTrack(root.Transform(), {{0, 0.4F}, {0.3, 1.15F, Ease::OutBack}, {0.5, 1}, {1, 1}}));
-    show.AddTrack(AlphaTrack(group, {{0, 0}, {0.15, 1}, {0.8, 1}, {1, 0}}));
+    AnimationClip show = PopClip(0.9, root.Transform(), group, 0.4F, true);
     root.AddComponent<engine::Animator>(TriggeredState(UIComboText::ShowTrigger, std::move(show)));
     return root.AddComponent<UIComboText>();
 }
@@ -147,10 +160,8 @@ UIGamePopScore& BuildUIGamePopScore(engine::GameObject& root) {
     auto& praiseImage = AddImage(praise, std::nullopt);
     praise.SetActive(false);
 
-    AnimationClip open(1.2);
+    AnimationClip open = PopClip(1.2, root.Transform(), group, 0.5F, false);
     open.AddEvent(0.1, "PlayPraiseSound");
-    open.AddTrack(ScaleTrack(root.Transform(), {{0, 0.5F}, {0.2, 1.1F, Ease::OutBack}, {0.3, 1}}));
-    open.AddTrack(AlphaTrack(group, {{0, 1}, {0.75, 1}, {1, 0}}));
     open.AddTrack([&score, &strong](double t) {
         const float rise = static_cast<float>(60 * t);
         score.Transform().SetAnchoredPosition({0, rise});
@@ -181,15 +192,10 @@ UIPopPraiseText& BuildUIPopPraiseText(engine::GameObject& root) {
         selector._praiseTypeObjectDictionary.emplace(type, &word);
     }
     auto& group = root.AddComponent<engine::CanvasGroup>();
-    AnimationClip open(1.4);
-    open.AddTrack(
-        ScaleTrack(root.Transform(), {{0, 0.2F}, {0.25, 1.15F, Ease::OutBack}, {0.4, 1}}));
-    open.AddTrack(AlphaTrack(group, {{0, 1}, {0.75, 1}, {1, 0}}));
+    AnimationClip open = PopClip(1.4, root.Transform(), group, 0.2F, false);
     open.AddEvent(1.4, "OnAnimationShowCompleted");
-    AnimatorController controller;
-    controller.AddState("Idle", AnimationClip(0))
-        .AddState(UIPopPraiseText::OpenState, std::move(open));
-    auto& animator = root.AddComponent<engine::Animator>(std::move(controller));
+    auto& animator = root.AddComponent<engine::Animator>(
+        PlayedState(UIPopPraiseText::OpenState, std::move(open)));
     auto& text = root.AddComponent<UIPopPraiseText>();
     animator.Player().On("OnAnimationShowCompleted", [&text] { text.OnAnimationShowCompleted(); });
     return text;
@@ -199,15 +205,10 @@ GameUINewBest& BuildGameUINewBest(engine::GameObject& root) {
     engine::GameObject& ribbon = root.CreateChild("Ribbon");
     AddImage(ribbon, ThemeSprites::UI("ribbon_new_best"));
     auto& group = root.AddComponent<engine::CanvasGroup>();
-    AnimationClip open(1.8);
-    open.AddTrack(
-        ScaleTrack(ribbon.Transform(), {{0, 0.3F}, {0.2, 1.1F, Ease::OutBack}, {0.3, 1}}));
-    open.AddTrack(AlphaTrack(group, {{0, 0}, {0.1, 1}, {0.8, 1}, {1, 0}}));
+    AnimationClip open = PopClip(1.8, ribbon.Transform(), group, 0.3F, true);
     open.AddEvent(1.8, "OnShowCompleted");
-    AnimatorController controller;
-    controller.AddState("Idle", AnimationClip(0))
-        .AddState(GameUINewBest::OpenState, std::move(open));
-    auto& animator = root.AddComponent<engine::Animator>(std::move(controller));
+    auto& animator =
+        root.AddComponent<engine::Animator>(PlayedState(GameUINewBest::OpenState, std::move(open)));
     auto& banner = root.AddComponent<GameUINewBest>();
     banner.animator = &animator;
     animator.Player().On("OnShowCompleted", [&banner] { banner.OnShowCompleted(); });

@@ -183,55 +183,47 @@ TEST_F(BlockClearLineSerialTest, TheAdditionTaskStartsAfterThePlacementsAndHolds
     }
 }
 
-TEST_F(BlockClearLineSerialTest, CancelledMidClearItStopsAndNeverTouchesTheBoardAgain) {
-    engine::CancellationSource owner;
-    auto serial = MakeSerial(owner.Token());
-    auto execution = serial->Execute({1, 6}, {2});
-    for (int i = 0; i < 100; ++i)
-        bed.Frame();
-    const std::size_t removedBefore = board->removals.size();
-    ASSERT_GT(removedBefore, 0u);
-    ASSERT_LT(removedBefore, 22u);
+// Each way a clear can be cut short: the owner cancels (screen closed, game replayed), the
+// rules drop the presentation, or the screen's objects are destroyed under it. In every case
+// the wait ends with TaskCanceled, no effect stays shown, and the board (destroyed right
+// after) is never touched again; under ASan a late touch is a use after free.
+TEST_F(BlockClearLineSerialTest, AClearCutShortStopsAndNeverTouchesTheBoardAgain) {
+    enum class Cut { CancelOwner, DropPresentation, DestroyScreen };
+    for (Cut cut : {Cut::CancelOwner, Cut::DropPresentation, Cut::DestroyScreen}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        board = std::make_unique<FakeBoard>(bed.fixture.frames.loop, Vector2Int{8, 8});
+        engine::GameObject& screen = bed.fixture.canvasObject.CreateChild("Screen");
+        engine::CancellationSource owner;
+        auto serial = std::make_unique<BlockClearLineSerial>(
+            *board, screen, "", BlockClearLineSerial::Services{bed.entities, bed.sound},
+            owner.Token());
+        auto execution = serial->Execute({1, 6}, {2});
+        for (int i = 0; i < 100; ++i)
+            bed.Frame();
+        ASSERT_GT(board->removals.size(), 0u);
+        ASSERT_LT(board->removals.size(), 22u);
 
-    owner.Cancel();
-    ASSERT_TRUE(execution.IsCompleted());
-    EXPECT_THROW(execution.GetResult(), engine::TaskCanceled);
-    EXPECT_EQ(bed.framework.GetAllLoadedEntities().size(), 0u);
-    // The screen's board is gone with its game: any late touch would be a use after free.
-    board.reset();
-    for (int i = 0; i < 600; ++i)
+        switch (cut) {
+            case Cut::CancelOwner:
+                owner.Cancel();
+                break;
+            case Cut::DropPresentation:
+                serial.reset();
+                break;
+            case Cut::DestroyScreen:
+                bed.fixture.scene.Destroy(screen);
+                break;
+        }
         bed.Frame();
-    EXPECT_EQ(bed.framework.GetAllLoadedEntities().size(), 0u);
-}
-
-TEST_F(BlockClearLineSerialTest, DroppingThePresentationEndsItsEffects) {
-    auto serial = MakeSerial();
-    auto execution = serial->Execute({0}, {7});
-    for (int i = 0; i < 50; ++i)
-        bed.Frame();
-    serial.reset();
-    ASSERT_TRUE(execution.IsCompleted());
-    EXPECT_THROW(execution.GetResult(), engine::TaskCanceled);
-    board.reset();
-    for (int i = 0; i < 600; ++i)
-        bed.Frame();
-    EXPECT_EQ(bed.framework.GetAllLoadedEntities().size(), 0u);
-}
-
-TEST_F(BlockClearLineSerialTest, TheScreenGoingMidClearEndsTheWaitWithoutTouchingTheBoard) {
-    auto serial = MakeSerial();
-    auto execution = serial->Execute({0, 3}, {});
-    for (int i = 0; i < 30; ++i)
-        bed.Frame();
-    bed.fixture.scene.Destroy(container);
-    bed.Frame();
-    ASSERT_TRUE(execution.IsCompleted());
-    EXPECT_THROW(execution.GetResult(), engine::TaskCanceled);
-    board.reset();
-    serial.reset();
-    for (int i = 0; i < 600; ++i)
-        bed.Frame();
-    EXPECT_EQ(bed.framework.GetAllLoadedEntities().size(), 0u);
+        ASSERT_TRUE(execution.IsCompleted());
+        EXPECT_THROW(execution.GetResult(), engine::TaskCanceled);
+        EXPECT_EQ(bed.framework.GetAllLoadedEntities().size(), 0u);
+        board.reset();
+        serial.reset();
+        for (int i = 0; i < 600; ++i)
+            bed.Frame();
+        EXPECT_EQ(bed.framework.GetAllLoadedEntities().size(), 0u);
+    }
 }
 
 TEST_F(BlockClearLineSerialTest, EffectsClearedMidLineStillTakeTheirLineOff) {

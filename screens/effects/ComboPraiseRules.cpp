@@ -33,21 +33,7 @@ PraiseType ComboPraiseRules::GetPraiseType(int clearCount) {
 }
 
 std::optional<SoundType> ComboPraiseRules::PraiseSoundType(PraiseType praise) {
-    switch (praise) {
-        case PraiseType::Good:
-            return SoundType::Good;
-        case PraiseType::Great:
-            return SoundType::Great;
-        case PraiseType::Excellent:
-            return SoundType::Excellent;
-        case PraiseType::Perfect:
-            return SoundType::Prefect;
-        case PraiseType::Unbelievable:
-            return SoundType::Unbelievable;
-        case PraiseType::None:
-            break;
-    }
-    return std::nullopt;
+    return Constant::AudioConstant::PraiseSoundTypes(praise);
 }
 
 void ComboPraiseRules::PlayPraiseSound(GameLogic::ISoundManager* sound, PraiseType praise) {

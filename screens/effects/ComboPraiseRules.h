@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_shell/sound/AudioConstant.h"
 #include "game_rules/ports/ISoundManager.h"
 #include "game_rules/ports/PraiseType.h"
 #include "game_rules/ports/SoundType.h"
@@ -10,8 +11,7 @@ namespace Velmora::scripts::UI {
 
 // The combo sound and praise rules both game screens use on a line clear.
 struct ComboPraiseRules {
-    // Combos above it fall back to the plain combo sound.
-    static constexpr int ComboMax = 7;
+    static constexpr int ComboMax = Constant::AudioConstant::ComboMax;
 
     // None for a count of 0 or less; Combo for 1 and above ComboMax; Combo2 to Combo10 for
     // 2 to 10 and Combo11 above that, within ComboMax.

@@ -245,6 +245,12 @@ UIBlockPiece* GameBoard::GetBlockByPos(int x, int y) const {
     return OnBoard(cell) ? blocks_[Index(cell)] : nullptr;
 }
 
+std::optional<engine::Vector3> GameBoard::CellWorldPosition(Vector2Int cell) const {
+    const GameBoardCell* view = OnBoard(cell) ? GetCellByIndex2D(cell) : nullptr;
+    if (view == nullptr) return std::nullopt;
+    return view->Position();
+}
+
 bool GameBoard::RemoveBlock(Vector2Int cell) {
     UIBlockPiece* piece = GetBlockByPos(cell.x, cell.y);
     if (!piece) return false;

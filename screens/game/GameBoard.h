@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "game_rules/Vector2Int.h"
 #include "game_rules/ports/IGameBoard.h"
+#include "screens/effects/ILineClearBoard.h"
 
 #include <map>
 #include <optional>
@@ -29,7 +30,9 @@ class UIBlockPiece;
 // ghost and line previews of a drag, and the containers dragged groups and clear effects go
 // into. No rules live here. Cells are (x = column from the left, y = row from the top), as in
 // the board model.
-class GameBoard : public engine::Component, public GameLogic::IGameBoard {
+class GameBoard : public engine::Component,
+                  public GameLogic::IGameBoard,
+                  public GameEffect::ILineClearBoard {
   public:
     using Vector2Int = GameLogic::Vector2Int;
     using PieceMap = std::map<Vector2Int, UIBlockPiece*>;
@@ -87,7 +90,11 @@ class GameBoard : public engine::Component, public GameLogic::IGameBoard {
     std::vector<GameBoardCell*> GetColumnCells(int x) const;
     // None off the board.
     UIBlockPiece* GetBlockByPos(int x, int y) const;
-    bool RemoveBlock(Vector2Int cell);
+    bool RemoveBlock(Vector2Int cell) override;
+
+    // --- what the line-clear presentation calls
+    Vector2Int BoardSize() const override { return {columnCount_, rowCount_}; }
+    std::optional<engine::Vector3> CellWorldPosition(Vector2Int cell) const override;
     // Adds the pieces of the line not yet in the map.
     void FindRowBlocks(int y, PieceMap& pieces) const;
     void FindColumnBlocks(int x, PieceMap& pieces) const;

@@ -83,6 +83,22 @@ TEST_F(BoardView, LookupsOffTheBoardFindNoCellAndNoPiece) {
     EXPECT_EQ(board.GetColumnCells(6)[1]->Pos(), (Vector2Int{6, 1}));
 }
 
+TEST_F(BoardView, TheLineClearSeesTheBoardsExtentItsCellsAndTakesPiecesOff) {
+    GameEffect::ILineClearBoard& clear = board;
+    EXPECT_EQ(clear.BoardSize(), (Vector2Int{8, 8}));
+    ASSERT_TRUE(clear.CellWorldPosition({3, 5}));
+    EXPECT_EQ(clear.CellWorldPosition({3, 5})->XY(), CellWorld({3, 5}));
+    EXPECT_FALSE(clear.CellWorldPosition({8, 5}));
+    EXPECT_FALSE(clear.CellWorldPosition({3, -1}));
+
+    UIBlockPiece& piece = Piece();
+    piece.Show();
+    board.SetBlock(piece, {3, 5});
+    EXPECT_TRUE(clear.RemoveBlock({3, 5}));
+    EXPECT_FALSE(clear.RemoveBlock({3, 5})) << "the cell is empty now";
+    EXPECT_EQ(board.PlacedCount(), 0U);
+}
+
 TEST_F(BoardView, SetBlockPutsThePieceOnItsCellAndRefusesCellsItCannotUse) {
     UIBlockPiece& piece = Piece();
     piece.Show();

@@ -91,14 +91,23 @@ void ResourceUpdater::FetchCurrent() {
     callbacks.onProgress = [weak](const engine::HttpProgress& progress) {
         if (const auto self = weak.lock()) (*self)->OnProgress(progress.received);
     };
-    request_ = http_.Download(prefix_ + EncodeName(entry.Name), std::move(staging),
-                              std::move(callbacks), std::move(options));
+    auto uri = prefix_ + EncodeName(entry.Name);
+    auto start = events_.Acquire<ResourceUpdateStartEventArgs>();
+    start->Name = entry.Name;
+    start->DownloadUri = uri;
+    start->Length = entry.Length;
+    start->Attempt = attempt_;
+    start->TotalAttempts = retries_ + 1;
+    events_.Fire(this, std::move(start));
+    request_ = http_.Download(std::move(uri), std::move(staging), std::move(callbacks),
+                              std::move(options));
 }
 
 void ResourceUpdater::OnProgress(std::uint64_t received) {
     if (!running_) return;
     const auto& entry = files_[current_].Entry;
-    FireChanged(entry.Name, std::min(received, entry.Length));
+    const auto current = std::min(received, entry.Length);
+    FireChanged(entry.Name, current, current);
 }
 
 void ResourceUpdater::OnDownloaded(const engine::HttpResult& result) {
@@ -130,7 +139,11 @@ void ResourceUpdater::OnDownloaded(const engine::HttpResult& result) {
     bytesDone_ += entry.Length;
     ++current_;
     attempt_ = 0;
-    FireChanged(entry.Name, 0);
+    FireChanged(entry.Name, 0, entry.Length);
+    auto success = events_.Acquire<ResourceUpdateSuccessEventArgs>();
+    success->Name = entry.Name;
+    success->Length = entry.Length;
+    events_.Fire(this, std::move(success));
     FetchCurrent();
 }
 
@@ -149,9 +162,11 @@ void ResourceUpdater::Fail(std::string reason) {
     }
 }
 
-void ResourceUpdater::FireChanged(const std::string& name, std::uint64_t currentBytes) {
+void ResourceUpdater::FireChanged(const std::string& name, std::uint64_t currentBytes,
+                                  std::uint64_t fileLength) {
     auto changed = events_.Acquire<ResourceUpdateChangedEventArgs>();
     changed->Name = name;
+    changed->CurrentLength = fileLength;
     changed->FilesDone = static_cast<int>(current_);
     changed->FilesTotal = static_cast<int>(files_.size());
     changed->BytesDone = bytesDone_ + currentBytes;

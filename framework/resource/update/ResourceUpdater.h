@@ -13,7 +13,8 @@
 namespace GameFramework {
 
 // Fetches the files a verify found stale from the update prefix into the read-write folder,
-// one at a time, and reports through the event bus (ResourceUpdateEvents.h). Each file goes
+// one at a time, and reports through the event bus (ResourceUpdateEvents.h): a start event per
+// attempt, changed events while it arrives, a success event once it is in place. Each file goes
 // to "<name>.download" first and is renamed onto its name only after its length and CRC-32
 // match the list, so a game killed mid-update never loads a partial or forged file. A failed
 // attempt is retried up to `retries` times; then the update stops.
@@ -41,7 +42,9 @@ class ResourceUpdater {
     void OnProgress(std::uint64_t received);
     void OnDownloaded(const engine::HttpResult& result);
     void Fail(std::string reason);
-    void FireChanged(const std::string& name, std::uint64_t currentBytes);
+    // currentBytes: of the file being fetched, counted on top of the finished ones;
+    // fileLength: what this file has so far.
+    void FireChanged(const std::string& name, std::uint64_t currentBytes, std::uint64_t fileLength);
 
     engine::HttpClient& http_;
     EventBus& events_;

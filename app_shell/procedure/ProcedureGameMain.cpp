@@ -1,0 +1,34 @@
+#include "app_shell/procedure/ProcedureGameMain.h"
+
+#include "app_shell/account/AccountComponent.h"
+#include "app_shell/entry/GameEntry.h"
+#include "engine/core/Log.h"
+
+#include <exception>
+
+namespace Velmora::scripts::Procedure {
+
+void ProcedureGameMain::Enter(GameFramework::ProcedureManager&) {
+    firstScreenRequested_ = false;
+    try {
+        Context().View.HideLoading();
+        if (GameEntry::Account == nullptr) {
+            engine::Log::Warning(
+                "ProcedureGameMain - No player data in this build; no first "
+                "screen.");
+            return;
+        }
+        const bool adventureUnlocked = GameEntry::Account->IsAdventureUnlocked();
+        if (GameEntry::UIManager == nullptr) {
+            engine::Log::Warning(
+                "ProcedureGameMain - No screen manager in this build; the {0} "
+                "screen is not opened.",
+                adventureUnlocked ? "home" : "Classic game");
+            return;
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error("ProcedureGameMain - {0}", e.what());
+    }
+}
+
+}  // namespace Velmora::scripts::Procedure

@@ -1,0 +1,101 @@
+#include "app_shell/procedure/ProcedurePreload.h"
+
+#include "app_shell/account/AccountComponent.h"
+#include "app_shell/entry/GameEntry.h"
+#include "app_shell/procedure/ProcedureGameMain.h"
+#include "app_shell/procedure/StartupTexts.h"
+#include "engine/core/Log.h"
+#include "framework/base/BaseComponent.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Velmora::scripts::Procedure {
+
+std::string ProcedurePreload::GetDataTableAssetName(std::string_view name) {
+    return fmt::format("Assets/Velmora/DataTables/{0}.txt", name);
+}
+
+void ProcedurePreload::Enter(GameFramework::ProcedureManager&) {
+    loadedFlag_.clear();
+    itemPoolLoadStarted_ = false;
+    LoadDataTables();
+    LoadMainAtlas();
+    Context().View.ShowStatus(StartupTexts::Loading);
+    Context().View.SetProgress(0.5f);
+}
+
+void ProcedurePreload::LoadDataTables() {
+    if (GameEntry::DataTable == nullptr) {
+        engine::Log::Warning("ProcedurePreload - No data tables in this build; skipped.");
+        return;
+    }
+}
+
+void ProcedurePreload::LoadMainAtlas() {
+    if (GameEntry::UIManager == nullptr) {
+        engine::Log::Warning(
+            "ProcedurePreload - No screen manager in this build; the atlas "
+            "{0} is not preloaded.",
+            kMainAtlasName);
+        return;
+    }
+}
+
+bool ProcedurePreload::ItemPoolsReady() {
+    if (GameEntry::GameItemPool == nullptr) {
+        if (!itemPoolLoadStarted_)
+            engine::Log::Warning("ProcedurePreload - No item pools in this build; skipped.");
+        itemPoolLoadStarted_ = true;
+        return true;
+    }
+    return true;
+}
+
+float ProcedurePreload::AtlasProgress() const {
+    const auto found = loadedFlag_.find(kMainAtlasName);
+    if (found == loadedFlag_.end()) return 1.0f;
+    return found->second ? 1.0f : 0.0f;
+}
+
+void ProcedurePreload::OnTableFailed(const std::string& assetName, const std::string& error) {
+    OfferChoices(
+        fmt::format(fmt::runtime(StartupTexts::TableFailed), assetName + ": " + error),
+        {{std::string(StartupTexts::Retry),
+          [](GameFramework::ProcedureManager& owner) { owner.ChangeState<ProcedurePreload>(); }},
+         {std::string(StartupTexts::Quit), [](GameFramework::ProcedureManager&) {
+              if (GameEntry::Base != nullptr) GameEntry::Base->Quit();
+          }}});
+}
+
+void ProcedurePreload::Update(GameFramework::ProcedureManager& owner) {
+    Context().View.SetProgress(0.5f + 0.5f * std::clamp(AtlasProgress(), 0.0f, 1.0f));
+    for (const auto& [name, loaded] : loadedFlag_)
+        if (!loaded) return;
+    if (!ItemPoolsReady()) return;
+    Context().View.SetProgress(1.0f);
+    owner.ChangeState<ProcedureGameMain>();
+}
+
+void ProcedurePreload::Leave(GameFramework::ProcedureManager&, bool isShutdown) {
+    if (auto* bus = GameEntry::Event)
+        for (auto& token : tokens_)
+            bus->Unsubscribe(token);
+    tokens_ = {};
+    if (!isShutdown) SendTimedEvent("preload_completed_first", "preload_completed");
+}
+
+void ProcedurePreload::SendTimedEvent(std::string_view firstName, std::string_view everyName) {
+    const auto value = std::to_string(MillisecondsSinceStart());
+    // The first-time event goes out once per installation, counted in the player's data.
+    if (auto* account = GameEntry::Account) {
+        if (account->GetInt(firstName, 0) == 0) {
+            account->AddInt(firstName, 1);
+            SendEvent(Context(), firstName, {{"value", value}});
+        }
+    }
+    SendEvent(Context(), everyName, {{"value", value}});
+}
+
+}  // namespace Velmora::scripts::Procedure

@@ -1,86 +1,61 @@
-// Until the game has its window, the executable plays the board model in the terminal: each
-// turn it deals three random shapes, places each at its first fit, clears full lines and
-// scores them the Classic way, until a dealt shape fits nowhere.
-#include "engine/core/Random.h"
-#include "game_rules/BlockDataMap.h"
-#include "game_rules/GameConstant.h"
+// Velmora Blocks: the game in an SDL window, or headless with no window and no sound.
+//   velmora_blocks [--headless] [--frames N] [--data-dir DIR] [--server URL] [--seed N]
+#include "app_shell/application/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/UserDataFolder.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdint>
-#include <vector>
-
-namespace {
-
-using Velmora::scripts::Constant::GameConstant;
-using Velmora::scripts::GameLogic::BlockDataMap;
-
-struct Outcome {
-    int placements = 0;
-    int lines = 0;
-    int score = 0;
-};
-
-int LinePoints(int lines, int combo) {
-    return lines * (lines > 1 ? lines - 1 : 1) * ((combo > 0 ? combo : 0) + 1) * 10;
-}
-
-Outcome Play(std::uint64_t seed, bool verbose) {
-    engine::Random::Shared().Seed(seed);
-    BlockDataMap board(GameConstant::BoardColumnDefault, GameConstant::BoardRowDefault);
-    Outcome out;
-    int combo = -1;
-    int misses = 0;
-    for (;;) {
-        std::vector<int> ids;
-        for (int i = 0; i < GameConstant::GenerateCount; ++i)
-            ids.push_back(GameConstant::GetRandomTamselTemplateId());
-        for (int id : ids) {
-            const auto shape = GameConstant::GetTamselTemplate(id, false);
-            const auto pos = board.FindCanPutPosition(*shape);
-            if (pos[0] < 0) {
-                if (verbose) fmt::print("Shape {:03d} fits nowhere: game over.\n", id);
-                return out;
-            }
-            board.Set(*shape, pos[0], pos[1]);
-            ++out.placements;
-            out.score += shape->SetCount();
-            const int lines = board.CountFullLine();
-            if (lines > 0) {
-                ++combo;
-                misses = 0;
-                out.lines += lines;
-                out.score += LinePoints(lines, combo);
-                board.ClearFullLine();
-            } else if (++misses >= GameConstant::ComboMissResetCount && combo >= 1) {
-                combo = -1;
-                misses = 0;
-            }
-            if (verbose)
-                fmt::print("Shape {:03d} at ({}, {}), lines {}, score {}\n{}\n", id, pos[0], pos[1],
-                           lines, out.score, BlockDataMap::PrintMap(board.Grid(), true));
-        }
-    }
-}
-
-}  // namespace
+#include <exception>
+#include <optional>
+#include <string>
 
 int main(int argc, char** argv) {
-    CLI::App app{"Velmora Blocks (terminal preview of the board model)"};
-    std::uint64_t seed = 1;
-    int games = 1;
-    bool quiet = false;
-    app.add_option("--seed", seed, "Seed of the first game");
-    app.add_option("--games", games, "How many games to play")->check(CLI::Range(1, 100000));
-    app.add_flag("--quiet", quiet, "Print one summary line per game only");
+    CLI::App app{"Velmora Blocks"};
+    bool headless = false;
+    bool softwareRenderer = false;
+    std::optional<int> frames;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> server;
+    std::optional<std::uint64_t> seed;
+    app.add_flag("--headless", headless, "No window and no sound device");
+    app.add_option("--frames", frames, "Exit (code 0) after this many frames")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--data-dir", dataDir,
+                   "The player's data folder (default: the user's XDG data folder)");
+    app.add_option("--server", server, "The content server, as http(s)://host:port");
+    app.add_option("--seed", seed, "Seed of the block dealing, for repeatable games");
+    app.add_flag("--software-renderer", softwareRenderer,
+                 "Draw with SDL's software renderer (the same pixels on every machine)");
     CLI11_PARSE(app, argc, argv);
 
-    fmt::print("Velmora Blocks: the window is not built yet; this preview plays the board model.\n");
-    for (int g = 0; g < games; ++g) {
-        const Outcome out = Play(seed + static_cast<std::uint64_t>(g), !quiet && games == 1);
-        fmt::print("Game {} (seed {}): {} placements, {} lines, score {}\n", g + 1,
-                   seed + static_cast<std::uint64_t>(g), out.placements, out.lines, out.score);
+    const auto folder = engine::ResolveUserDataFolder(
+        "velmora_blocks", dataDir ? std::optional<std::filesystem::path>(*dataDir) : std::nullopt);
+    if (!folder) {
+        fmt::print(stderr,
+                   "velmora_blocks: no home folder for the player's data; pass "
+                   "--data-dir DIR\n");
+        return 2;
     }
-    return 0;
+
+    Velmora::scripts::AppShell::ApplicationOptions options;
+    options.Headless = headless;
+    options.SoftwareRenderer = softwareRenderer;
+    options.DataFolder = *folder;
+    options.ShippedDataFolder = GAME_SHIPPED_DATA_DIR;
+    options.GeneratedDataFolder = GAME_GENERATED_DATA_DIR;
+    options.ServerAddress = server;
+    options.Seed = seed;
+    // Headless runs step a fixed 1/60 s a frame, so they repeat exactly.
+    if (headless) options.FixedStep = std::chrono::microseconds(16'667);
+    try {
+        Velmora::scripts::AppShell::Application application(options);
+        return application.Run(frames);
+    } catch (const std::exception& e) {
+        engine::Log::Error("velmora_blocks - {0}", e.what());
+        return 1;
+    }
 }

@@ -1,0 +1,301 @@
+#include "app_shell/application/Application.h"
+
+#include "app_shell/account/AccountClassicPlayerData.h"
+#include "app_shell/account/AccountComponent.h"
+#include "app_shell/analytics/JsonLinesAnalytics.h"
+#include "app_shell/application/GameRulesContext.h"
+#include "app_shell/application/TableBlockGeneratorFactory.h"
+#include "app_shell/entry/GameEntry.h"
+#include "app_shell/procedure/LaunchView.h"
+#include "app_shell/procedure/ProcedureLaunch.h"
+#include "app_shell/procedure/StartupProcedures.h"
+#include "app_shell/utility/SystemDateTimeClock.h"
+#include "engine/core/IUpdatable.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Stopwatch.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/WebUrl.h"
+#include "engine/platform/EngineHost.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/CanvasScaler.h"
+#include "framework/base/BaseComponent.h"
+#include "framework/download/DownloadManager.h"
+#include "framework/entity/EntityManager.h"
+#include "framework/events/EventBus.h"
+#include "framework/localization/LocalizationDictionary.h"
+#include "framework/objectpool/ObjectPoolManager.h"
+#include "framework/procedure/ProcedureManager.h"
+#include "framework/resource/ResourceManager.h"
+#include "framework/resource/update/PackagedVersionList.h"
+#include "framework/resource/update/ResourceUpdateManager.h"
+#include "framework/settings/SettingsStore.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/web/WebRequestManager.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Velmora::scripts::AppShell {
+
+namespace {
+
+engine::GameObject& MakeRoot(engine::Scene& scene, std::string name, int sortingOrder) {
+    engine::GameObject& root = scene.CreateObject(std::move(name));
+    root.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
+    root.AddComponent<engine::CanvasScaler>();
+    return root;
+}
+
+engine::EngineOptions EngineOptionsOf(const ApplicationOptions& options) {
+    engine::EngineOptions engineOptions;
+    engineOptions.display.headless = options.Headless;
+    engineOptions.display.softwareRenderer = options.SoftwareRenderer;
+    return engineOptions;
+}
+
+std::filesystem::path PackagedVersionListPath(const ApplicationOptions& options) {
+    const auto name = std::filesystem::path(std::string(GameFramework::LocalVersionListName)) +=
+        ".gz";
+    if (!options.GeneratedDataFolder.empty()) return options.GeneratedDataFolder / name;
+    return options.ShippedDataFolder / name;
+}
+
+// No sound component in this build: games play silently.
+class SilentSoundManager final : public GameLogic::ISoundManager {
+  public:
+    std::int32_t PlaySound(Constant::SoundType, float) override { return 0; }
+};
+
+}  // namespace
+
+std::string ChooseServerAddress(const std::optional<std::string>& requested,
+                                std::string_view stored) {
+    if (requested) {
+        if (engine::IsWebUrl(*requested)) return *requested;
+        engine::Log::Error("Application - Server address '{0}' refused: not an http(s) address.",
+                           *requested);
+    }
+    if (engine::IsWebUrl(stored)) return std::string(stored);
+    if (!stored.empty())
+        engine::Log::Error("Application - Stored server address '{0}' refused.", stored);
+    return std::string(Application::kDefaultServerAddress);
+}
+
+// Everything the application owns, in the order each needs the one before; members go the
+// other way round.
+struct Application::Services final : engine::IUpdatable {
+    explicit Services(const ApplicationOptions& options)
+        : Options(options),
+          Host(EngineOptionsOf(options), options.Clock),
+          Http(Host.Loop().Queue()),
+          Setting(options.DataFolder / std::string(kSettingsFileName)),
+          Base(&Host.Loop(), &Setting),
+          Resource(*Host.Loop().Queue(),
+                   {options.ShippedDataFolder, options.GeneratedDataFolder,
+                    options.DataFolder / "Resources"},
+                   &Host.Display().Renderer(), &Host.Audio()),
+          Updates(Http, Event, *Host.Loop().Queue(), options.DataFolder / "Resources",
+                  PackagedVersionListPath(options)),
+          WebRequest(Http, Event),
+          Download(Http, Event, *Host.Loop().Queue(), options.DataFolder / "Downloads"),
+          UIRoot(MakeRoot(Host.GetScene(), "UI Root", 0)),
+          EntityRoot(MakeRoot(Host.GetScene(), "Entity Root", 1000)),
+          UI(Host.GetScene(), Event, *Host.Loop().Queue(), UIRoot),
+          Entity(Host.GetScene(), Event, *Host.Loop().Queue(), EntityRoot),
+          Sound(Resource, Host.Audio(), Event),
+          Analytics(options.DataFolder / std::string(kAnalyticsFileName)),
+          Account(Setting, Event, Clock, Analytics),
+          ClassicPlayer(Account),
+          RandomSource(engine::Random::Shared()),
+          GeneratorFactory({}, ClassicPlayer, BlockGenerate::IUtcClock::System(), RandomSource,
+                           GenerationStopwatch),
+          View(Host.GetScene()),
+          ServerAddress(
+              ChooseServerAddress(options.ServerAddress, Setting.GetString(kServerAddressKey))),
+          Context{Registry,
+                  View,
+                  Analytics,
+                  VersionStopwatch,
+                  &Updates,
+                  ServerAddress,
+                  "linux",
+                  std::chrono::milliseconds(15'000),
+                  [] { return engine::ReadNetworkReachability(); },
+                  [this] { return Host.Loop().GetTime().UnscaledTimeSinceStart(); }} {
+        Resource.SetMode(options.ResourceMode);
+        Base.SetEditorResourceMode(options.EditorResourceMode);
+        if (!Setting.Has(kServerAddressKey))
+            Setting.SetString(kServerAddressKey, std::string(kDefaultServerAddress));
+        Registration = Host.Loop().Register(*this, engine::UpdatePhase::Update);
+    }
+
+    // The services' part of a frame, before tweens, animators and particles.
+    void OnUpdate(const engine::Time& time) override {
+        const double delta = time.DeltaTime();
+        const double real = time.UnscaledDeltaTime();
+        Event.Update();
+        UI.Update(delta, real);
+        Entity.Update(delta, real);
+        ObjectPool.Update(delta);
+        if (Procedures) Procedures->Update(delta, real);
+    }
+
+    void RegisterAll() {
+        Registry.Add("Base", Base);
+        Registry.Add("Download", Download);
+        Registry.Add("Entity", Entity);
+        Registry.Add("Event", Event);
+        Registry.Add("Localization", Localization);
+        Registry.Add("ObjectPool", ObjectPool);
+        Registry.Add("Resource", Resource);
+        Registry.Add("Setting", Setting);
+        Registry.Add("Sound", Sound);
+        Registry.Add("UI", UI);
+        Registry.Add("WebRequest", WebRequest);
+        Registry.Add(GameEntry::kAccount, Account, [this] { Account.Init(); });
+    }
+
+    ApplicationOptions Options;
+    engine::EngineHost Host;
+    engine::HttpClient Http;
+    GameFramework::EventBus Event;
+    GameFramework::SettingsStore Setting;
+    GameFramework::BaseComponent Base;
+    GameFramework::ResourceManager Resource;
+    GameFramework::ResourceUpdateManager Updates;
+    GameFramework::WebRequestManager WebRequest;
+    GameFramework::DownloadManager Download;
+    engine::GameObject& UIRoot;
+    engine::GameObject& EntityRoot;
+    GameFramework::UIManager UI;
+    GameFramework::EntityManager Entity;
+    GameFramework::SoundManager Sound;
+    GameFramework::LocalizationDictionary Localization;
+    GameFramework::ObjectPoolManager ObjectPool;
+    Utility::SystemDateTimeClock Clock;
+    Analytics::JsonLinesAnalytics Analytics;
+    FrameworkComponents::AccountComponent Account;
+    FrameworkComponents::AccountClassicPlayerData ClassicPlayer;
+    BlockGenerate::EngineRandomSource RandomSource;
+    engine::SteadyStopwatch GenerationStopwatch;
+    engine::SteadyStopwatch VersionStopwatch;
+    TableBlockGeneratorFactory GeneratorFactory;
+    SilentSoundManager SilentSound;
+    std::optional<GameLogic::GameContext> GameContext;
+    Procedure::LaunchView View;
+    GameFramework::ComponentRegistry Registry;
+    std::string ServerAddress;
+    Procedure::StartupContext Context;
+    std::unique_ptr<GameFramework::ProcedureManager> Procedures;
+    engine::UpdateRegistration Registration;
+};
+
+Application::Application(ApplicationOptions options) {
+    std::error_code error;
+    std::filesystem::create_directories(options.DataFolder / "Resources", error);
+    if (error)
+        engine::Log::Error("Application - Player folder {0} cannot be made: {1}",
+                           options.DataFolder.string(), error.message());
+    if (options.Seed) engine::Random::Shared().Seed(*options.Seed);
+    if (options.Clock == nullptr && options.FixedStep) {
+        fixedStep_ = options.FixedStep;
+        options.Clock = &fixedClock_;
+    }
+    services_ = std::make_unique<Services>(options);
+    services_->RegisterAll();
+    engine::Log::Info("Application - Content server {0}, player data in {1}",
+                      services_->ServerAddress, options.DataFolder.string());
+    StartProcedures();
+}
+
+Application::~Application() {
+    if (!services_) return;
+    services_->Registration.Reset();
+    if (services_->Procedures) services_->Procedures->Shutdown();
+    GameRulesContext::Install(nullptr);
+    GameEntry::Reset();
+    if (!services_->Setting.Save()) engine::Log::Error("Application - Settings not saved on exit.");
+    // Components of the layers above go before the services they were made with.
+    owned_.clear();
+    services_.reset();
+}
+
+void Application::StartProcedures() {
+    services_->Procedures = std::make_unique<GameFramework::ProcedureManager>();
+    services_->Registry.Add("Procedure", *services_->Procedures);
+    Procedure::StartStartup(*services_->Procedures, services_->Context);
+}
+
+void Application::Restart() {
+    engine::Log::Info("Application - Restarting from the launch step.");
+    services_->Base.ClearRestartRequest();
+    services_->Procedures->Shutdown();
+    services_->UI.CloseAllLoadingUIForms();
+    services_->UI.CloseAllLoadedUIForms();
+    services_->WebRequest.RemoveAllWebRequests();
+    StartProcedures();
+}
+
+bool Application::Frame() {
+    if (fixedStep_) fixedClock_.Advance(*fixedStep_);
+    const bool windowOpen = services_->Host.Frame();
+    if (!windowOpen) services_->Base.Quit();
+    if (services_->Base.QuitRequested()) return false;
+    if (services_->Base.RestartRequested()) Restart();
+    return true;
+}
+
+int Application::Run(std::optional<int> frames) {
+    using Clock = std::chrono::steady_clock;
+    auto next = Clock::now();
+    for (int frame = 0; !frames || frame < *frames; ++frame) {
+        if (!Frame()) break;
+        if (fixedStep_) {
+            // Game time is stepped, but replies come in real time: a request in flight gets a
+            // moment per frame, so a short headless run still hears its server.
+            if (services_->Http.PendingCount() > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        // A window paces itself to the frame rate; a fixed-step run goes as fast as it can.
+        next += std::chrono::nanoseconds(1'000'000'000 / services_->Base.FrameRate());
+        const auto now = Clock::now();
+        if (next > now) {
+            std::this_thread::sleep_until(next);
+        } else {
+            next = now;
+        }
+    }
+    services_->Base.Quit();
+    return 0;
+}
+
+engine::EngineHost& Application::Host() {
+    return services_->Host;
+}
+GameFramework::ComponentRegistry& Application::Registry() {
+    return services_->Registry;
+}
+GameFramework::BaseComponent& Application::Base() {
+    return services_->Base;
+}
+GameFramework::SettingsStore& Application::Setting() {
+    return services_->Setting;
+}
+GameFramework::ProcedureManager& Application::Procedures() {
+    return *services_->Procedures;
+}
+Procedure::LaunchView& Application::LaunchView() {
+    return services_->View;
+}
+const std::string& Application::ServerAddress() const {
+    return services_->ServerAddress;
+}
+std::int64_t Application::FrameCount() const {
+    return services_->Host.Loop().GetTime().FrameCount();
+}
+
+}  // namespace Velmora::scripts::AppShell

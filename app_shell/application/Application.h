@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/core/IClock.h"
+#include "engine/core/ManualClock.h"
+#include "framework/base/ComponentRegistry.h"
+#include "framework/resource/ResourceTypes.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class EngineHost;
+}
+namespace GameFramework {
+class BaseComponent;
+class ProcedureManager;
+class SettingsStore;
+}  // namespace GameFramework
+namespace Velmora::scripts::Procedure {
+class LaunchView;
+}
+
+namespace Velmora::scripts::AppShell {
+
+struct ApplicationOptions {
+    // No window and no sound device: the null backends, for tests and --headless runs.
+    bool Headless = false;
+    // The same pixels everywhere (screenshots).
+    bool SoftwareRenderer = false;
+    // The player's folder: settings, downloaded resources, analytics lines.
+    std::filesystem::path DataFolder;
+    // The shipped data folder (data/) and what the build generated (art, sounds, the packaged
+    // version list); the latter may be empty.
+    std::filesystem::path ShippedDataFolder;
+    std::filesystem::path GeneratedDataFolder;
+    // Overrides the stored server address for this run (not stored).
+    std::optional<std::string> ServerAddress;
+    // Seeds the shared random source: the same blocks every run.
+    std::optional<std::uint64_t> Seed;
+    GameFramework::ResourceMode ResourceMode = GameFramework::ResourceMode::Updatable;
+    bool EditorResourceMode = false;
+    // The clock frames read; null is the steady clock (or the fixed step's own clock). Must
+    // outlive the application.
+    const engine::IClock* Clock = nullptr;
+    // Every frame advances the game's time by this much, however long it took: headless runs
+    // repeat exactly. Ignored when Clock is given.
+    std::optional<engine::Duration> FixedStep;
+};
+
+// The running game: the engine host, every framework service and every game component of
+// this build, registered under the entry object's names, and the start-up procedures. Made
+// in dependency order and torn down the other way; the settings are saved on the way out.
+//
+// One frame: the engine's input, then its loop: the main-thread queue, timers, then the
+// services (event bus, UI forms, entities, object pools, procedures), then tweens, animators
+// and particles; then drawing. A restart or quit asked during the frame is acted on after it.
+class Application {
+  public:
+    static constexpr std::string_view kServerAddressKey = "ServerAddress";
+    static constexpr std::string_view kDefaultServerAddress = "http://127.0.0.1:8765";
+    static constexpr std::string_view kSettingsFileName = "settings.json";
+    static constexpr std::string_view kAnalyticsFileName = "analytics.jsonl";
+
+    // Throws std::runtime_error when a window cannot be opened.
+    explicit Application(ApplicationOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // One frame; false once the app should end (window closed or quit asked).
+    bool Frame();
+    // Frames until the app ends, or `frames` of them when given; paced to the frame rate in a
+    // window. Returns the process exit code.
+    int Run(std::optional<int> frames = std::nullopt);
+
+    engine::EngineHost& Host();
+    GameFramework::ComponentRegistry& Registry();
+    GameFramework::BaseComponent& Base();
+    GameFramework::SettingsStore& Setting();
+    GameFramework::ProcedureManager& Procedures();
+    Procedure::LaunchView& LaunchView();
+    // The content server this run talks to.
+    const std::string& ServerAddress() const;
+    std::int64_t FrameCount() const;
+
+    // Keeps a component of a layer above this one (ads, screens) for the whole run and
+    // registers it, so the entry object finds it at the next launch.
+    template <class T>
+    T& Own(std::string name, std::unique_ptr<T> component, std::function<void()> init = {}) {
+        T& kept = *component;
+        owned_.push_back(std::shared_ptr<void>(std::move(component)));
+        Registry().Add(std::move(name), kept, std::move(init));
+        return kept;
+    }
+
+  private:
+    struct Services;
+    void StartProcedures();
+    void Restart();
+
+    engine::ManualClock fixedClock_;
+    std::optional<engine::Duration> fixedStep_;
+    std::unique_ptr<Services> services_;
+    // After the services: the components of the layers above go first.
+    std::vector<std::shared_ptr<void>> owned_;
+};
+
+// "http(s)://..." kept as given; anything else (a typo, a file path) refused with a log line:
+// then the stored value, else the default.
+std::string ChooseServerAddress(const std::optional<std::string>& requested,
+                                std::string_view stored);
+
+}  // namespace Velmora::scripts::AppShell

@@ -130,6 +130,8 @@ struct Application::Services final : engine::IUpdatable {
         if (!Setting.Has(kServerAddressKey))
             Setting.SetString(kServerAddressKey, std::string(kDefaultServerAddress));
         Registration = Host.Loop().Register(*this, engine::UpdatePhase::Update);
+        // Out of sight, the app may be killed without a word: the pause saves the settings.
+        Host.GetStage().SetPauseHandler([this](bool paused) { Base.OnApplicationPause(paused); });
     }
 
     // The services' part of a frame, before tweens, animators and particles.
@@ -214,6 +216,7 @@ Application::Application(ApplicationOptions options) {
 Application::~Application() {
     if (!services_) return;
     services_->Registration.Reset();
+    services_->Host.GetStage().SetPauseHandler({});
     if (services_->Procedures) services_->Procedures->Shutdown();
     GameRulesContext::Install(nullptr);
     GameEntry::Reset();

@@ -76,6 +76,8 @@ void EventSystem::Dispatch(const InputEvent& event) {
             break;
         case InputEvent::Type::ScreenResized:
         case InputEvent::Type::Quit:
+        case InputEvent::Type::Background:
+        case InputEvent::Type::Foreground:
             break;
     }
 }

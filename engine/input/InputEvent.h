@@ -20,6 +20,8 @@ struct InputEvent {
         Back,           // Escape, Backspace, or the phone's back key
         ScreenResized,  // size holds the new drawable size in pixels
         Quit,           // the window was closed
+        Background,     // the app went out of sight (minimised, sent to the background)
+        Foreground,     // and came back
     };
 
     Type type = Type::PointerMove;
@@ -39,6 +41,8 @@ struct InputEvent {
         return {Type::ScreenResized, {}, PointerButton::Left, s};
     }
     static InputEvent QuitRequest() { return {Type::Quit, {}, PointerButton::Left, {}}; }
+    static InputEvent WentToBackground() { return {Type::Background, {}, PointerButton::Left, {}}; }
+    static InputEvent CameToForeground() { return {Type::Foreground, {}, PointerButton::Left, {}}; }
 };
 
 // Where a frame's input comes from: the SDL event pump in a window, a queue that tests and

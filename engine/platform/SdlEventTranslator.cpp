@@ -33,7 +33,15 @@ std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& event, 
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 return InputEvent::Resized(drawableSize);
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                return InputEvent::WentToBackground();
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED)
+                return InputEvent::CameToForeground();
             return std::nullopt;
+        case SDL_APP_WILLENTERBACKGROUND:
+            return InputEvent::WentToBackground();
+        case SDL_APP_DIDENTERFOREGROUND:
+            return InputEvent::CameToForeground();
         case SDL_KEYDOWN:
             if (event.key.repeat) return std::nullopt;
             switch (event.key.keysym.sym) {

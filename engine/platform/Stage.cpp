@@ -15,6 +15,10 @@ bool Stage::Frame() {
             case InputEvent::Type::Quit:
                 quit_ = true;
                 break;
+            case InputEvent::Type::Background:
+            case InputEvent::Type::Foreground:
+                if (pauseHandler_) pauseHandler_(event.type == InputEvent::Type::Background);
+                break;
             case InputEvent::Type::ScreenResized:
                 scene_.SetScreenSize(display_.ScreenSize());
                 break;

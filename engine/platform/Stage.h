@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
@@ -25,6 +26,11 @@ class Stage {
 
     // One frame. False once the window was asked to close (the frame is still run).
     bool Frame();
+    // Told when the app goes to the background (true) and comes back (false), before the
+    // frame's updates run.
+    void SetPauseHandler(std::function<void(bool paused)> handler) {
+        pauseHandler_ = std::move(handler);
+    }
     bool QuitRequested() const { return quit_; }
 
   private:
@@ -35,6 +41,7 @@ class Stage {
     SceneRenderer renderer_;
     std::vector<InputEvent> input_;
     bool quit_ = false;
+    std::function<void(bool)> pauseHandler_;
 };
 
 }  // namespace engine

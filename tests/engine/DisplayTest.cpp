@@ -86,6 +86,33 @@ TEST(SdlEvents, EscapeBackspaceAndThePhoneBackKeyAreBack) {
     EXPECT_EQ(t.Translate(quit, {1, 1}, {1, 1})->type, InputEvent::Type::Quit);
 }
 
+TEST(SdlEvents, MinimisingOrLeavingTheAppGoesToTheBackgroundAndRestoringComesBack) {
+    engine::SdlEventTranslator t;
+    struct Case {
+        Uint32 type;
+        Uint8 windowEvent;
+        InputEvent::Type expected;
+    };
+    const Case cases[] = {
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, InputEvent::Type::Background},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, InputEvent::Type::Foreground},
+        {SDL_APP_WILLENTERBACKGROUND, 0, InputEvent::Type::Background},
+        {SDL_APP_DIDENTERFOREGROUND, 0, InputEvent::Type::Foreground},
+    };
+    for (const auto& c : cases) {
+        SDL_Event e{};
+        e.type = c.type;
+        e.window.event = c.windowEvent;
+        const auto translated = t.Translate(e, {1, 1}, {1, 1});
+        ASSERT_TRUE(translated.has_value()) << c.type;
+        EXPECT_EQ(translated->type, c.expected) << c.type;
+    }
+    SDL_Event moved{};
+    moved.type = SDL_WINDOWEVENT;
+    moved.window.event = SDL_WINDOWEVENT_MOVED;
+    EXPECT_FALSE(t.Translate(moved, {1, 1}, {1, 1}));
+}
+
 namespace {
 
 struct Tapped : engine::Component, engine::IPointerClickHandler {

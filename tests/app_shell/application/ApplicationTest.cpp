@@ -5,6 +5,8 @@
 #include "app_shell/procedure/ProcedureLaunch.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/platform/EngineHost.h"
+#include "engine/platform/HeadlessDisplay.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/procedure/ProcedureManager.h"
 #include "framework/settings/SettingsStore.h"
@@ -105,6 +107,23 @@ TEST_F(ApplicationTest, QuitEndsTheRunAndLeavesThePlayersChangesOnDisk) {
     GameFramework::SettingsStore stored(options_.DataFolder / "settings.json");
     EXPECT_EQ(stored.GetInt("unsaved_change"), 42);
     EXPECT_EQ(stored.GetString("ServerAddress"), "http://127.0.0.1:8765");
+}
+
+TEST_F(ApplicationTest, GoingToTheBackgroundSavesThePlayersChangesAtOnce) {
+    Application app(options_);
+    ASSERT_TRUE(app.Frame());
+    app.Setting().SetInt("unsaved_change", 7);
+    auto& display = dynamic_cast<engine::HeadlessDisplay&>(app.Host().Display());
+    display.Inject(engine::InputEvent::WentToBackground());
+    ASSERT_TRUE(app.Frame());
+    EXPECT_TRUE(app.Base().IsApplicationPaused());
+    // Read by another store while the app still runs: on disk, not only in memory.
+    EXPECT_EQ(GameFramework::SettingsStore(options_.DataFolder / "settings.json")
+                  .GetInt("unsaved_change"),
+              7);
+    display.Inject(engine::InputEvent::CameToForeground());
+    ASSERT_TRUE(app.Frame());
+    EXPECT_FALSE(app.Base().IsApplicationPaused());
 }
 
 TEST_F(ApplicationTest, RunStopsAfterTheFramesAskedForWithExitCodeZero) {

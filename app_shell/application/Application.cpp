@@ -5,10 +5,20 @@
 #include "app_shell/analytics/JsonLinesAnalytics.h"
 #include "app_shell/application/GameRulesContext.h"
 #include "app_shell/application/TableBlockGeneratorFactory.h"
+#include "app_shell/builtin/AssetLoader.h"
+#include "app_shell/builtin/BuiltinDataComponent.h"
+#include "app_shell/builtin/SpriteAtlasCacheLoader.h"
+#include "app_shell/builtin/UILaunchLoading.h"
 #include "app_shell/entry/GameEntry.h"
+#include "app_shell/pool/GameItemPoolComponent.h"
+#include "app_shell/pool/IThemePrefabSource.h"
 #include "app_shell/procedure/LaunchView.h"
 #include "app_shell/procedure/ProcedureLaunch.h"
 #include "app_shell/procedure/StartupProcedures.h"
+#include "app_shell/sound/AudioData.h"
+#include "app_shell/sound/SoundManagerComponent.h"
+#include "app_shell/ui/IUIFormTable.h"
+#include "app_shell/ui/UIManagerComponent.h"
 #include "app_shell/utility/SystemDateTimeClock.h"
 #include "engine/core/IUpdatable.h"
 #include "engine/core/Log.h"
@@ -63,10 +73,22 @@ std::filesystem::path PackagedVersionListPath(const ApplicationOptions& options)
     return options.ShippedDataFolder / name;
 }
 
-// No sound component in this build: games play silently.
-class SilentSoundManager final : public GameLogic::ISoundManager {
+// The theme the game runs in until the theme service decides.
+constexpr int kLaunchThemeId = 4;
+
+// The view templates of a theme by the names the Theme rows give them.
+class ConventionalThemePrefabs final : public FrameworkComponents::IThemePrefabSource {
   public:
-    std::int32_t PlaySound(Constant::SoundType, float) override { return 0; }
+    explicit ConventionalThemePrefabs(std::function<int()> themeId)
+        : themeId_(std::move(themeId)) {}
+    std::optional<FrameworkComponents::ThemePrefabs> CurrentThemePrefabs() const override {
+        const auto prefix = "Assets/Velmora/Theme_" + std::to_string(themeId_()) + "/Prefab/";
+        return FrameworkComponents::ThemePrefabs{
+            prefix + "GameCellUnder.prefab", prefix + "Block.prefab", prefix + "PopScore.prefab"};
+    }
+
+  private:
+    std::function<int()> themeId_;
 };
 
 }  // namespace
@@ -112,6 +134,16 @@ struct Application::Services final : engine::IUpdatable {
           RandomSource(engine::Random::Shared()),
           GeneratorFactory({}, ClassicPlayer, BlockGenerate::IUtcClock::System(), RandomSource,
                            GenerationStopwatch),
+          LoadAsset(Asset::LoadThrough(Resource)),
+          LoadingRoot(MakeRoot(Host.GetScene(), "Launch Loading Root", 20000)),
+          PoolRoot(Host.GetScene().CreateObject("Game Item Pools")),
+          Atlases(
+              [](const std::string& name) {
+                  return FrameworkComponents::UIManagerComponent::GetSpriteAtlasAssetPathDelegate(
+                      name);
+              },
+              LoadAsset),
+          Builtin(LoadingRoot),
           View(Host.GetScene()),
           ServerAddress(
               ChooseServerAddress(options.ServerAddress, Setting.GetString(kServerAddressKey))),
@@ -124,12 +156,16 @@ struct Application::Services final : engine::IUpdatable {
                   "linux",
                   std::chrono::milliseconds(15'000),
                   [] { return engine::ReadNetworkReachability(); },
-                  [this] { return Host.Loop().GetTime().UnscaledTimeSinceStart(); }} {
+                  [this] { return Host.Loop().GetTime().UnscaledTimeSinceStart(); },
+                  &Atlases,
+                  [this] { return ItemPoolViewsAvailable(); }} {
         Resource.SetMode(options.ResourceMode);
         Base.SetEditorResourceMode(options.EditorResourceMode);
         if (!Setting.Has(kServerAddressKey))
             Setting.SetString(kServerAddressKey, std::string(kDefaultServerAddress));
+        // First in its phase: the bus and the procedures run before the game's components.
         Registration = Host.Loop().Register(*this, engine::UpdatePhase::Update);
+        MakeGameComponents();
         // Out of sight, the app may be killed without a word: the pause saves the settings.
         Host.GetStage().SetPauseHandler([this](bool paused) { Base.OnApplicationPause(paused); });
     }
@@ -145,6 +181,31 @@ struct Application::Services final : engine::IUpdatable {
         if (Procedures) Procedures->Update(delta, real);
     }
 
+    void MakeGameComponents() {
+        Builtin.LoadingUITemplate = std::make_shared<const GameFramework::ViewTemplate>(
+            "Assets/Velmora/Builtin/UILaunchLoading.prefab",
+            FrameworkComponents::UILaunchLoading::Builder(LoadAsset));
+        UIManager = std::make_unique<FrameworkComponents::UIManagerComponent>(
+            Host.Loop(), UI, Event, FormRows, ThemeId);
+        UIManager->BindBackKey(Host.Events());
+        SoundManager = std::make_unique<FrameworkComponents::SoundManagerComponent>(
+            FrameworkComponents::SoundManagerComponent::Services{
+                Sound, Resource, Host.Audio(), Event, Account, AudioRows, ThemeId});
+        GameItemPool = std::make_unique<FrameworkComponents::GameItemPoolComponent>(
+            PoolRoot, LoadAsset, ThemePrefabs);
+        GameContext.emplace(GameLogic::GameContext{
+            Event, Event.Pool(), *SoundManager, Account, *GameItemPool, GeneratorFactory, {}, {}});
+        GameRulesContext::Install(&*GameContext);
+    }
+
+    // The pools are made of the theme's views, which the screens register.
+    bool ItemPoolViewsAvailable() const {
+        const auto prefabs = ThemePrefabs.CurrentThemePrefabs();
+        return prefabs && Resource.HasViewTemplate(prefabs->GameCellUnderPrefab) &&
+               Resource.HasViewTemplate(prefabs->BlockPrefab) &&
+               Resource.HasViewTemplate(prefabs->PopScorePrefab);
+    }
+
     void RegisterAll() {
         Registry.Add("Base", Base);
         Registry.Add("Download", Download);
@@ -158,6 +219,13 @@ struct Application::Services final : engine::IUpdatable {
         Registry.Add("UI", UI);
         Registry.Add("WebRequest", WebRequest);
         Registry.Add(GameEntry::kAccount, Account, [this] { Account.Init(); });
+        Registry.Add(GameEntry::kBuiltin, Builtin);
+        FrameworkComponents::UIManagerComponent::Register(Registry, *UIManager);
+        SoundManager->Register(Registry);
+        Registry.Add(GameEntry::kGameItemPool, *GameItemPool, [this] {
+            // Without the screens' views there is nothing to pool yet; start-up skips the pools.
+            if (ItemPoolViewsAvailable()) GameItemPool->Init();
+        });
     }
 
     ApplicationOptions Options;
@@ -185,7 +253,18 @@ struct Application::Services final : engine::IUpdatable {
     engine::SteadyStopwatch GenerationStopwatch;
     engine::SteadyStopwatch VersionStopwatch;
     TableBlockGeneratorFactory GeneratorFactory;
-    SilentSoundManager SilentSound;
+    Asset::LoadAssetFunction LoadAsset;
+    engine::GameObject& LoadingRoot;
+    engine::GameObject& PoolRoot;
+    std::function<int()> ThemeId = [] { return kLaunchThemeId; };
+    FrameworkComponents::UIFormRowList FormRows;
+    FrameworkComponents::AudioRows AudioRows;
+    ConventionalThemePrefabs ThemePrefabs{ThemeId};
+    zq_game_library::ZQ::SpriteAtlas::SpriteAtlasCacheLoader Atlases;
+    FrameworkComponents::BuiltinDataComponent Builtin;
+    std::unique_ptr<FrameworkComponents::UIManagerComponent> UIManager;
+    std::unique_ptr<FrameworkComponents::SoundManagerComponent> SoundManager;
+    std::unique_ptr<FrameworkComponents::GameItemPoolComponent> GameItemPool;
     std::optional<GameLogic::GameContext> GameContext;
     Procedure::LaunchView View;
     GameFramework::ComponentRegistry Registry;

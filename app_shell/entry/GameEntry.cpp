@@ -75,6 +75,8 @@ std::vector<std::string> GameEntry::InitCustomComponents(
 }
 
 void GameEntry::Reset() {
+    // A new run (a test, the next application) reports its missing components afresh.
+    ReportedMissing().clear();
     Base = nullptr;
     DataTable = nullptr;
     Download = nullptr;

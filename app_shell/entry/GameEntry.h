@@ -93,7 +93,8 @@ class GameEntry {
     static std::vector<std::string> InitCustomComponents(
         const GameFramework::ComponentRegistry& registry);
 
-    // Empties every member (tests, and the application before it tears its components down).
+    // Empties every member and forgets which components were reported missing (tests, and the
+    // application before it tears its components down).
     static void Reset();
 };
 

@@ -2,6 +2,7 @@
 
 #include "app_shell/account/AccountComponent.h"
 #include "app_shell/entry/GameEntry.h"
+#include "app_shell/ui/UIManagerComponent.h"
 #include "engine/core/Log.h"
 
 #include <exception>
@@ -19,13 +20,25 @@ void ProcedureGameMain::Enter(GameFramework::ProcedureManager&) {
             return;
         }
         const bool adventureUnlocked = GameEntry::Account->IsAdventureUnlocked();
-        if (GameEntry::UIManager == nullptr) {
+        auto* ui = GameEntry::UIManager;
+        if (ui == nullptr) {
             engine::Log::Warning(
                 "ProcedureGameMain - No screen manager in this build; the {0} "
                 "screen is not opened.",
                 adventureUnlocked ? "home" : "Classic game");
             return;
         }
+        if (adventureUnlocked) {
+            const int serialId = ui->OpenUIForm(Constant::UIFormType::UIGameMode);
+            if (serialId < 0) {
+                engine::Log::Error("ProcedureGameMain - The home screen did not open ({0}).",
+                                   serialId);
+                return;
+            }
+        } else {
+            ui->StartClassicGame();
+        }
+        firstScreenRequested_ = true;
     } catch (const std::exception& e) {
         engine::Log::Error("ProcedureGameMain - {0}", e.what());
     }

@@ -1,7 +1,9 @@
 #include "app_shell/procedure/ProcedurePreload.h"
 
 #include "app_shell/account/AccountComponent.h"
+#include "app_shell/builtin/SpriteAtlasCacheLoader.h"
 #include "app_shell/entry/GameEntry.h"
+#include "app_shell/pool/GameItemPoolComponent.h"
 #include "app_shell/procedure/ProcedureGameMain.h"
 #include "app_shell/procedure/StartupTexts.h"
 #include "engine/core/Log.h"
@@ -34,32 +36,65 @@ void ProcedurePreload::LoadDataTables() {
 }
 
 void ProcedurePreload::LoadMainAtlas() {
-    if (GameEntry::UIManager == nullptr) {
+    atlasInfo_.reset();
+    auto* atlases = Context().Atlases;
+    if (atlases == nullptr) {
         engine::Log::Warning(
-            "ProcedurePreload - No screen manager in this build; the atlas "
-            "{0} is not preloaded.",
+            "ProcedurePreload - No atlas cache in this build; the atlas {0} is "
+            "not preloaded.",
             kMainAtlasName);
         return;
+    }
+    loadedFlag_.insert_or_assign(kMainAtlasName, false);
+    // The answer may come inside this call (an atlas cached by an earlier launch).
+    atlasInfo_ = atlases->Load(
+        kMainAtlasName, Guarded([this](const std::shared_ptr<engine::SpriteAtlas>& atlas) {
+            if (!atlas)
+                engine::Log::Error(
+                    "ProcedurePreload - The atlas {0} failed to load; screens "
+                    "show without its sprites.",
+                    kMainAtlasName);
+            loadedFlag_.insert_or_assign(kMainAtlasName, true);
+            SendTimedEvent("preload_main_atlas_first", "preload_main_atlas");
+        }));
+    if (!atlasInfo_) {
+        engine::Log::Error("ProcedurePreload - The atlas {0} has no asset path.", kMainAtlasName);
+        loadedFlag_.insert_or_assign(kMainAtlasName, true);
     }
 }
 
 bool ProcedurePreload::ItemPoolsReady() {
-    if (GameEntry::GameItemPool == nullptr) {
+    auto* pools = GameEntry::GameItemPool;
+    const bool usable = pools != nullptr &&
+                        (!Context().ItemPoolViewsAvailable || Context().ItemPoolViewsAvailable());
+    if (!usable) {
         if (!itemPoolLoadStarted_)
-            engine::Log::Warning("ProcedurePreload - No item pools in this build; skipped.");
+            engine::Log::Warning(
+                "ProcedurePreload - No item pools or no views for them in this "
+                "build; skipped.");
         itemPoolLoadStarted_ = true;
         return true;
     }
-    return true;
+    if (!itemPoolLoadStarted_) {
+        itemPoolLoadStarted_ = true;
+        pools->LoadTemplate();
+    }
+    if (!pools->TemplateErrors().empty()) {
+        if (!Context().View.IsProblemShown())
+            OnPreloadFailed("item pools", pools->TemplateErrors().front());
+        return false;
+    }
+    return pools->IsAllPoolInited() && pools->IsPreloadFinished();
 }
 
 float ProcedurePreload::AtlasProgress() const {
+    if (atlasInfo_) return atlasInfo_->LoadProgress();
     const auto found = loadedFlag_.find(kMainAtlasName);
     if (found == loadedFlag_.end()) return 1.0f;
     return found->second ? 1.0f : 0.0f;
 }
 
-void ProcedurePreload::OnTableFailed(const std::string& assetName, const std::string& error) {
+void ProcedurePreload::OnPreloadFailed(const std::string& assetName, const std::string& error) {
     OfferChoices(
         fmt::format(fmt::runtime(StartupTexts::TableFailed), assetName + ": " + error),
         {{std::string(StartupTexts::Retry),

@@ -5,7 +5,12 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
+
+namespace zq_game_library::ZQ::SpriteAtlas {
+class SpriteAtlasCacheInfo;
+}
 
 namespace Velmora::scripts::Procedure {
 
@@ -39,12 +44,13 @@ class ProcedurePreload final : public StartupProcedure {
     void LoadMainAtlas();
     // True once the item pools are ready, or when this build has none.
     bool ItemPoolsReady();
-    void OnTableFailed(const std::string& assetName, const std::string& error);
+    void OnPreloadFailed(const std::string& assetName, const std::string& error);
     void SendTimedEvent(std::string_view firstName, std::string_view everyName);
     float AtlasProgress() const;
 
     std::map<std::string, bool, std::less<>> loadedFlag_;
     bool itemPoolLoadStarted_ = false;
+    std::shared_ptr<zq_game_library::ZQ::SpriteAtlas::SpriteAtlasCacheInfo> atlasInfo_;
     std::array<GameFramework::SubscriptionToken, 3> tokens_{};
 };
 

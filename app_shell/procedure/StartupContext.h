@@ -13,6 +13,9 @@
 namespace GameFramework {
 class ResourceUpdateManager;
 }
+namespace zq_game_library::ZQ::SpriteAtlas {
+class SpriteAtlasCacheLoader;
+}
 
 namespace Velmora::scripts::Procedure {
 
@@ -36,6 +39,12 @@ struct StartupContext {
     std::function<engine::NetworkReachability()> Reachability;
     // Seconds since the app started, for the preload timings.
     std::function<double()> SecondsSinceStart;
+    // The shared atlas cache the preload warms the main atlas in; without it that step is
+    // skipped.
+    zq_game_library::ZQ::SpriteAtlas::SpriteAtlasCacheLoader* Atlases = nullptr;
+    // Whether the views the item pools are made of exist in this build (the screens register
+    // them); empty reads as yes. Without them the pools' step is skipped.
+    std::function<bool()> ItemPoolViewsAvailable;
 };
 
 }  // namespace Velmora::scripts::Procedure

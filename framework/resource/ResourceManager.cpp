@@ -10,6 +10,12 @@
 
 namespace GameFramework {
 
+namespace {
+
+constexpr std::string_view kSpriteAtlasExtension = ".spriteatlas";
+
+}  // namespace
+
 ResourceManager::ResourceManager(engine::MainThreadQueue& queue, ResourceFolders folders,
                                  engine::IRenderer* renderer, engine::AudioDevice* audio)
     : folders_(std::move(folders)), renderer_(renderer), audio_(audio), deferred_(queue) {}
@@ -65,7 +71,13 @@ Asset ResourceManager::Read(const std::string& assetName, AssetType type) {
                 "Can not find view template '{0}'; no builder is registered.", assetName));
         return found->second;
     }
-    const auto path = ResolveAssetPath(assetName);
+    // An atlas is named by its ".spriteatlas" asset; on disk it is its frames file (".json")
+    // beside its picture.
+    std::string fileName = assetName;
+    if (type == AssetType::SpriteAtlas && fileName.ends_with(kSpriteAtlasExtension))
+        fileName.replace(fileName.size() - kSpriteAtlasExtension.size(),
+                         kSpriteAtlasExtension.size(), ".json");
+    const auto path = ResolveAssetPath(fileName);
     if (!path) throw ResourceLoadError(fmt::format("Can not find asset '{0}'.", assetName));
     switch (type) {
         case AssetType::Texture: {

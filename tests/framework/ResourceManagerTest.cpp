@@ -82,6 +82,11 @@ TEST_F(ResourceManagerTest, LoadsAreAnsweredFromTheQueueWithTheAssetOrTheReason)
         {"Assets/Velmora/DataTables/Form.txt", AssetType::Text, "ok #\tForm\n"},
         {"Assets/Velmora/Theme_4/main.png", AssetType::Texture, "ok texture 64"},
         {"Assets/Velmora/Theme_4/SpriteAtlas_4_Main.json", AssetType::SpriteAtlas, "ok atlas 1"},
+        // The name screens know an atlas by: its frames file beside its picture.
+        {"Assets/Velmora/Theme_4/SpriteAtlas_4_Main.spriteatlas", AssetType::SpriteAtlas,
+         "ok atlas 1"},
+        {"Assets/Velmora/Theme_4/Missing.spriteatlas", AssetType::SpriteAtlas,
+         "failed Can not find asset 'Assets/Velmora/Theme_4/Missing.spriteatlas'."},
         {"Assets/Velmora/Theme_4/Broken.json", AssetType::SpriteAtlas,
          "failed Sprite atlas 'Assets/Velmora/Theme_4/Broken.json' can not be read."},
         {"Assets/Velmora/DataTables/Form.txt", AssetType::Texture,

@@ -137,9 +137,18 @@ class StartupRig {
         procedures = std::make_unique<GameFramework::ProcedureManager>();
         registry.Add("Procedure", *procedures);
         context = std::make_unique<Velmora::scripts::Procedure::StartupContext>(
-            Velmora::scripts::Procedure::StartupContext{
-                registry, view, analytics, stopwatch, &updates, serverAddress, "linux",
-                versionTimeout, reachability, [this] { return secondsSinceStart; }});
+            Velmora::scripts::Procedure::StartupContext{registry,
+                                                        view,
+                                                        analytics,
+                                                        stopwatch,
+                                                        &updates,
+                                                        serverAddress,
+                                                        "linux",
+                                                        versionTimeout,
+                                                        reachability,
+                                                        [this] { return secondsSinceStart; },
+                                                        nullptr,
+                                                        {}});
         Velmora::scripts::Procedure::StartStartup(*procedures, *context);
         Record();
     }

@@ -30,6 +30,8 @@ class UpdateResourcesProgress : public ::testing::Test {
                                                                   "linux",
                                                                   std::chrono::milliseconds(15'000),
                                                                   rig.reachability,
+                                                                  {},
+                                                                  nullptr,
                                                                   {}});
         procedures.AddProcedure<ProcedureUpdateResources>(*context);
         procedures.Initialize();

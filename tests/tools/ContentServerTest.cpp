@@ -10,6 +10,7 @@
 #include <httplib.h>
 
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -116,6 +117,27 @@ TEST(ContentPath, ResolvesPlainPartsAndRefusesEveryEscape) {
         EXPECT_FALSE(content_server::ResolveContentPath(root, bad).has_value()) << bad;
 }
 
+TEST_F(ContentServerTest, ASlowVersionFileStillEndsWhenTheServerStops) {
+    ContentServerOptions slow;
+    slow.VersionDelay = std::chrono::minutes(10);
+    Start(slow);
+    std::thread stopper([&] {
+        // Stops while the request below is being held.
+        while (server_->RequestCount() == 0)
+            std::this_thread::yield();
+        server_->Stop();
+    });
+    client_->set_read_timeout(30, 0);
+    const auto result = Get(ContentServer::VersionPath("linux"));
+    stopper.join();
+    // The stop ended the ten-minute hold: the request was answered (or cut) now, and never
+    // with anything but the record.
+    EXPECT_EQ(server_->RequestCount(), 1);
+    if (result && result->status == 200) {
+        EXPECT_EQ(result->body, server_->VersionRecord());
+    }
+}
+
 TEST_F(ContentServerTest, ListensOnLoopbackOnly) {
     ContentServer& server = Start();
     EXPECT_EQ(server.BaseUrl().rfind("http://127.0.0.1:", 0), 0u);
@@ -124,7 +146,7 @@ TEST_F(ContentServerTest, ListensOnLoopbackOnly) {
 
 TEST_F(ContentServerTest, AFolderWithoutVersionDescriptionFailsToStartWithTheReason) {
     std::filesystem::remove(Root() / "xv/v1.0.6/app/version.json");
-    ContentServer server({Root(), 0, false, {}});
+    ContentServer server({Root(), 0, false, {}, {}});
     EXPECT_THROW(server.Start(), std::runtime_error);
 }
 

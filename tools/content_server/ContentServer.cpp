@@ -96,6 +96,11 @@ int ContentServer::Start() {
 
 void ContentServer::Stop() {
     if (!thread_.joinable()) return;
+    {
+        std::lock_guard lock(stopMutex_);
+        stopRequested_ = true;
+    }
+    stopping_.notify_all();
     // A stop before the thread is listening would be lost: wait until it runs or gave up.
     while (!server_.is_running() && !listenEnded_)
         std::this_thread::yield();
@@ -151,6 +156,10 @@ void ContentServer::Serve(const httplib::Request& request, httplib::Response& re
         const auto platform = std::string_view(path).substr(versionPrefix.size(),
                                                             path.size() - versionPrefix.size() - 5);
         if (IsKnownPlatform(platform)) {
+            if (options_.VersionDelay.count() > 0) {
+                std::unique_lock lock(stopMutex_);
+                stopping_.wait_for(lock, options_.VersionDelay, [this] { return stopRequested_; });
+            }
             response.set_content(record_, "application/json");
             return;
         }

@@ -3,7 +3,10 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +26,9 @@ struct ContentServerOptions {
     bool ForceUpdate = false;
     // Served as the version file's body instead of the record (a broken or foreign body).
     std::optional<std::string> VersionBodyOverride;
+    // The version file is answered only after this long (a slow network; the game's loading
+    // screen stays up meanwhile). Stopping the server ends the wait.
+    std::chrono::milliseconds VersionDelay{0};
 };
 
 // The game's content server on the loopback interface only: the version file of each
@@ -68,6 +74,9 @@ class ContentServer {
     std::thread thread_;
     std::atomic<bool> listenEnded_{false};
     mutable std::atomic<int> requests_{0};
+    mutable std::mutex stopMutex_;
+    mutable std::condition_variable stopping_;
+    bool stopRequested_ = false;
     int port_ = 0;
     std::string record_;
     std::string compressedList_;

@@ -1,6 +1,6 @@
 // The game's local content server: version files, the resource version list and the content
 // folder, on 127.0.0.1 only.
-//   content_server [--port N] [--content DIR] [--force-update]
+//   content_server [--port N] [--content DIR] [--force-update] [--slow-ms N]
 //   content_server --write-default-list FILE     (the list the game ships, then exit)
 #include "engine/io/AtomicFile.h"
 #include "framework/resource/update/PackagedVersionList.h"
@@ -41,11 +41,15 @@ int main(int argc, char** argv) {
     app.add_option("--content", content, "The content folder to serve");
     app.add_flag("--force-update", options.ForceUpdate,
                  "Announce that the installed game must be updated from the store");
+    int slowMs = 0;
+    app.add_option("--slow-ms", slowMs, "Answer the version file only after this many ms")
+        ->check(CLI::Range(0, 600000));
     app.add_option("--write-default-list", defaultList,
                    "Write the packaged default version list to this file and exit");
     CLI11_PARSE(app, argc, argv);
     if (!defaultList.empty()) return WriteDefaultList(defaultList);
     options.ContentRoot = content;
+    options.VersionDelay = std::chrono::milliseconds(slowMs);
 
     // SIGINT and SIGTERM are taken by sigwait below instead of killing the process mid-answer.
     sigset_t stopSignals;

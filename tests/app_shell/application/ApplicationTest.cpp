@@ -56,7 +56,7 @@ class ApplicationTest : public ::testing::Test {
 
     testsupport::ScopedTempDir temp_;
     content_server::ContentServer server_{
-        {std::filesystem::current_path() / "data/Content", 0, false, {}}};
+        {std::filesystem::current_path() / "data/Content", 0, false, {}, {}}};
     ApplicationOptions options_;
 };
 

@@ -9,6 +9,8 @@
 #include "app_shell/builtin/BuiltinDataComponent.h"
 #include "app_shell/builtin/SpriteAtlasCacheLoader.h"
 #include "app_shell/builtin/UILaunchLoading.h"
+#include "app_shell/constant/AppConstant.h"
+#include "app_shell/datatable/TableSources.h"
 #include "app_shell/entry/GameEntry.h"
 #include "app_shell/pool/GameItemPoolComponent.h"
 #include "app_shell/pool/IThemePrefabSource.h"
@@ -17,6 +19,7 @@
 #include "app_shell/procedure/StartupProcedures.h"
 #include "app_shell/sound/AudioData.h"
 #include "app_shell/sound/SoundManagerComponent.h"
+#include "app_shell/theme/ThemeComponent.h"
 #include "app_shell/ui/IUIFormTable.h"
 #include "app_shell/ui/UIManagerComponent.h"
 #include "app_shell/utility/SystemDateTimeClock.h"
@@ -31,6 +34,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasScaler.h"
 #include "framework/base/BaseComponent.h"
+#include "framework/datatable/DataTableManager.h"
 #include "framework/download/DownloadManager.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/events/EventBus.h"
@@ -73,24 +77,6 @@ std::filesystem::path PackagedVersionListPath(const ApplicationOptions& options)
     return options.ShippedDataFolder / name;
 }
 
-// The theme the game runs in until the theme service decides.
-constexpr int kLaunchThemeId = 4;
-
-// The view templates of a theme by the names the Theme rows give them.
-class ConventionalThemePrefabs final : public FrameworkComponents::IThemePrefabSource {
-  public:
-    explicit ConventionalThemePrefabs(std::function<int()> themeId)
-        : themeId_(std::move(themeId)) {}
-    std::optional<FrameworkComponents::ThemePrefabs> CurrentThemePrefabs() const override {
-        const auto prefix = "Assets/Velmora/Theme_" + std::to_string(themeId_()) + "/Prefab/";
-        return FrameworkComponents::ThemePrefabs{
-            prefix + "GameCellUnder.prefab", prefix + "Block.prefab", prefix + "PopScore.prefab"};
-    }
-
-  private:
-    std::function<int()> themeId_;
-};
-
 }  // namespace
 
 std::string ChooseServerAddress(const std::optional<std::string>& requested,
@@ -132,8 +118,8 @@ struct Application::Services final : engine::IUpdatable {
           Account(Setting, Event, Clock, Analytics),
           ClassicPlayer(Account),
           RandomSource(engine::Random::Shared()),
-          GeneratorFactory({}, ClassicPlayer, BlockGenerate::IUtcClock::System(), RandomSource,
-                           GenerationStopwatch),
+          GeneratorFactory([this] { return GenerateConfigRows(); }, ClassicPlayer,
+                           BlockGenerate::IUtcClock::System(), RandomSource, GenerationStopwatch),
           LoadAsset(Asset::LoadThrough(Resource)),
           LoadingRoot(MakeRoot(Host.GetScene(), "Launch Loading Root", 20000)),
           PoolRoot(Host.GetScene().CreateObject("Game Item Pools")),
@@ -153,12 +139,13 @@ struct Application::Services final : engine::IUpdatable {
                   VersionStopwatch,
                   &Updates,
                   ServerAddress,
-                  "linux",
                   std::chrono::milliseconds(15'000),
                   [] { return engine::ReadNetworkReachability(); },
                   [this] { return Host.Loop().GetTime().UnscaledTimeSinceStart(); },
                   &Atlases,
                   [this] { return ItemPoolViewsAvailable(); }} {
+        // Every address the game builds (version file, adventure packages) starts here.
+        Constant::AppConstant::SetContentServerAddress(ServerAddress);
         Resource.SetMode(options.ResourceMode);
         Base.SetEditorResourceMode(options.EditorResourceMode);
         if (!Setting.Has(kServerAddressKey))
@@ -181,7 +168,15 @@ struct Application::Services final : engine::IUpdatable {
         if (Procedures) Procedures->Update(delta, real);
     }
 
+    std::span<const BlockGenerate::DRBlockGenerateConfig> GenerateConfigRows() const {
+        const auto table = DataTable.GetDataTable<BlockGenerate::DRBlockGenerateConfig>();
+        return table ? table->GetAllDataRows()
+                     : std::span<const BlockGenerate::DRBlockGenerateConfig>{};
+    }
+
     void MakeGameComponents() {
+        // The theme picker's restart runs start-up again, between frames.
+        ThemeManager.SetRestartHandler([this] { Base.Restart(); });
         Builtin.LoadingUITemplate = std::make_shared<const GameFramework::ViewTemplate>(
             "Assets/Velmora/Builtin/UILaunchLoading.prefab",
             FrameworkComponents::UILaunchLoading::Builder(LoadAsset));
@@ -208,6 +203,7 @@ struct Application::Services final : engine::IUpdatable {
 
     void RegisterAll() {
         Registry.Add("Base", Base);
+        Registry.Add("DataTable", DataTable);
         Registry.Add("Download", Download);
         Registry.Add("Entity", Entity);
         Registry.Add("Event", Event);
@@ -220,6 +216,7 @@ struct Application::Services final : engine::IUpdatable {
         Registry.Add("WebRequest", WebRequest);
         Registry.Add(GameEntry::kAccount, Account, [this] { Account.Init(); });
         Registry.Add(GameEntry::kBuiltin, Builtin);
+        Registry.Add(GameEntry::kThemeManager, ThemeManager);
         FrameworkComponents::UIManagerComponent::Register(Registry, *UIManager);
         SoundManager->Register(Registry);
         Registry.Add(GameEntry::kGameItemPool, *GameItemPool, [this] {
@@ -256,10 +253,12 @@ struct Application::Services final : engine::IUpdatable {
     Asset::LoadAssetFunction LoadAsset;
     engine::GameObject& LoadingRoot;
     engine::GameObject& PoolRoot;
-    std::function<int()> ThemeId = [] { return kLaunchThemeId; };
-    FrameworkComponents::UIFormRowList FormRows;
-    FrameworkComponents::AudioRows AudioRows;
-    ConventionalThemePrefabs ThemePrefabs{ThemeId};
+    GameFramework::DataTableManager DataTable{Resource, Event};
+    FrameworkComponents::ThemeComponent ThemeManager{Setting, DataTable, Resource};
+    std::function<int()> ThemeId = [this] { return ThemeManager.ThemeId(); };
+    DataTables::FormTableSource FormRows{DataTable};
+    DataTables::AudioTableSource AudioRows{DataTable};
+    DataTables::ThemePrefabSource ThemePrefabs{ThemeManager};
     zq_game_library::ZQ::SpriteAtlas::SpriteAtlasCacheLoader Atlases;
     FrameworkComponents::BuiltinDataComponent Builtin;
     std::unique_ptr<FrameworkComponents::UIManagerComponent> UIManager;

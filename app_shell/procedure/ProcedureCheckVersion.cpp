@@ -30,13 +30,11 @@ bool FitsProcedureData(const GameFramework::VersionInfo& info) {
 
 }  // namespace
 
-std::string ProcedureCheckVersion::CheckVersionUrl(std::string_view serverAddress,
-                                                   std::string_view platformName) {
-    std::string base(serverAddress);
-    while (base.ends_with('/'))
-        base.pop_back();
-    return base + "/xv/v" + std::string(Constant::AppConstant::InternalGameVersion) +
-           fmt::format(fmt::runtime(Constant::AppConstant::CheckVersionUri), platformName);
+std::string ProcedureCheckVersion::CheckVersionUrl(std::string_view serverAddress) {
+    if (!Constant::AppConstant::SetContentServerAddress(serverAddress))
+        engine::Log::Error("ProcedureCheckVersion - Server address '{0}' refused; asking {1}",
+                           serverAddress, Constant::AppConstant::ContentServerAddress());
+    return Constant::AppConstant::GetCheckVersionUrl();
 }
 
 void ProcedureCheckVersion::Enter(GameFramework::ProcedureManager&) {
@@ -64,7 +62,7 @@ void ProcedureCheckVersion::Enter(GameFramework::ProcedureManager&) {
         [this](const void*, const GameFramework::WebRequestFailureEventArgs& args) {
             OnWebRequestFailure(args);
         });
-    const auto url = CheckVersionUrl(Context().ServerAddress, Context().PlatformName);
+    const auto url = CheckVersionUrl(Context().ServerAddress);
     engine::Log::Info("ProcedureCheckVersion: checkVersionUrl:{0} ", url);
     Context().Stopwatch.Restart();
     // The version request alone gets the short limit: a silent server must not hold the

@@ -29,9 +29,9 @@ class ProcedureCheckVersion final : public StartupProcedure {
     static constexpr const char* kVersionListCompressedLength = "VersionListCompressedLength";
     static constexpr const char* kVersionListCompressedHashCode = "VersionListCompressedHashCode";
 
-    // The server's address followed by "/xv/v1.0.6" and "/app/version_{platform}.json".
-    static std::string CheckVersionUrl(std::string_view serverAddress,
-                                       std::string_view platformName);
+    // The server's address followed by "/xv/v1.0.6" and "/app/version_{platform}.json", the
+    // platform in lower case; the address becomes the game's content server.
+    static std::string CheckVersionUrl(std::string_view serverAddress);
 
   protected:
     void Enter(GameFramework::ProcedureManager& owner) override;

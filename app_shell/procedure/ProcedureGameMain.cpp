@@ -2,6 +2,7 @@
 
 #include "app_shell/account/AccountComponent.h"
 #include "app_shell/entry/GameEntry.h"
+#include "app_shell/theme/ThemeComponent.h"
 #include "app_shell/ui/UIManagerComponent.h"
 #include "engine/core/Log.h"
 
@@ -13,6 +14,7 @@ void ProcedureGameMain::Enter(GameFramework::ProcedureManager&) {
     firstScreenRequested_ = false;
     try {
         Context().View.HideLoading();
+        if (GameEntry::ThemeManager != nullptr) GameEntry::ThemeManager->LoadThemeBg();
         if (GameEntry::Account == nullptr) {
             engine::Log::Warning(
                 "ProcedureGameMain - No player data in this build; no first "

@@ -5,6 +5,7 @@
 #include "app_shell/procedure/ProcedureInitResources.h"
 #include "app_shell/procedure/ProcedurePreload.h"
 #include "app_shell/procedure/StartupTexts.h"
+#include "app_shell/theme/ThemeComponent.h"
 #include "engine/core/Log.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/resource/ResourceManager.h"
@@ -28,6 +29,7 @@ void ProcedureLaunch::Enter(GameFramework::ProcedureManager&) {
     } catch (const std::exception& e) {
         engine::Log::Error("ProcedureLaunch - The loading screen failed: {0}", e.what());
     }
+    if (GameEntry::ThemeManager != nullptr) GameEntry::ThemeManager->LoadThemeIdSaved();
 }
 
 void ProcedureLaunch::Update(GameFramework::ProcedureManager& owner) {

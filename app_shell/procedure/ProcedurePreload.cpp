@@ -2,12 +2,17 @@
 
 #include "app_shell/account/AccountComponent.h"
 #include "app_shell/builtin/SpriteAtlasCacheLoader.h"
+#include "app_shell/datatable/GameDataTables.h"
 #include "app_shell/entry/GameEntry.h"
 #include "app_shell/pool/GameItemPoolComponent.h"
 #include "app_shell/procedure/ProcedureGameMain.h"
 #include "app_shell/procedure/StartupTexts.h"
+#include "app_shell/theme/ThemeComponent.h"
+#include "app_shell/utility/AssetPathUtils.h"
 #include "engine/core/Log.h"
 #include "framework/base/BaseComponent.h"
+#include "framework/datatable/DataTableEvents.h"
+#include "framework/resource/ResourceManager.h"
 
 #include <fmt/format.h>
 
@@ -16,7 +21,7 @@
 namespace Velmora::scripts::Procedure {
 
 std::string ProcedurePreload::GetDataTableAssetName(std::string_view name) {
-    return fmt::format("Assets/Velmora/DataTables/{0}.txt", name);
+    return AssetPathUtils::GetDataTableAsset(name);
 }
 
 void ProcedurePreload::Enter(GameFramework::ProcedureManager&) {
@@ -24,15 +29,46 @@ void ProcedurePreload::Enter(GameFramework::ProcedureManager&) {
     itemPoolLoadStarted_ = false;
     LoadDataTables();
     LoadMainAtlas();
+    if (GameEntry::ThemeManager != nullptr) GameEntry::ThemeManager->LoadThemeIdSaved();
     Context().View.ShowStatus(StartupTexts::Loading);
     Context().View.SetProgress(0.5f);
 }
 
 void ProcedurePreload::LoadDataTables() {
-    if (GameEntry::DataTable == nullptr) {
+    auto* tables = GameEntry::DataTable;
+    auto* bus = GameEntry::Event;
+    if (tables == nullptr || bus == nullptr) {
         engine::Log::Warning("ProcedurePreload - No data tables in this build; skipped.");
         return;
     }
+    tokens_[0] = bus->Subscribe<GameFramework::LoadDataTableSuccessEventArgs>(
+        this, "OnLoadDataTableSuccess",
+        [this](const void*, const GameFramework::LoadDataTableSuccessEventArgs& args) {
+            if (!IsMine(args.UserDataValue)) return;
+            loadedFlag_.insert_or_assign(args.DataTableAssetName, true);
+        });
+    tokens_[1] = bus->Subscribe<GameFramework::LoadDataTableFailureEventArgs>(
+        this, "OnLoadDataTableFailure",
+        [this](const void*, const GameFramework::LoadDataTableFailureEventArgs& args) {
+            if (!IsMine(args.UserDataValue)) return;
+            // Without its table the game cannot run: the player is told and may retry.
+            if (!Context().View.IsProblemShown())
+                OnPreloadFailed(args.DataTableAssetName, args.ErrorMessage);
+        });
+    for (const char* name : kDataTableNames) {
+        const auto assetName = GetDataTableAssetName(name);
+        loadedFlag_.insert_or_assign(assetName, false);
+        if (!DataTables::LoadGameDataTable(*tables, name, {}, GameFramework::UserData(this))) {
+            // A table no row type reads would leave start-up waiting for ever.
+            OnPreloadFailed(assetName, "no row type reads this table");
+            return;
+        }
+    }
+}
+
+bool ProcedurePreload::IsMine(const GameFramework::UserData& userData) const {
+    const auto* sender = std::any_cast<ProcedurePreload*>(&userData);
+    return sender != nullptr && *sender == this;
 }
 
 void ProcedurePreload::LoadMainAtlas() {
@@ -95,13 +131,19 @@ float ProcedurePreload::AtlasProgress() const {
 }
 
 void ProcedurePreload::OnPreloadFailed(const std::string& assetName, const std::string& error) {
-    OfferChoices(
-        fmt::format(fmt::runtime(StartupTexts::TableFailed), assetName + ": " + error),
-        {{std::string(StartupTexts::Retry),
-          [](GameFramework::ProcedureManager& owner) { owner.ChangeState<ProcedurePreload>(); }},
-         {std::string(StartupTexts::Quit), [](GameFramework::ProcedureManager&) {
-              if (GameEntry::Base != nullptr) GameEntry::Base->Quit();
-          }}});
+    OfferChoices(fmt::format(fmt::runtime(StartupTexts::TableFailed), assetName + ": " + error),
+                 {{std::string(StartupTexts::Retry),
+                   [](GameFramework::ProcedureManager& owner) {
+                       // The tables are read from their files again, not from what was kept.
+                       if (GameEntry::Resource != nullptr)
+                           for (const char* name : kDataTableNames)
+                               GameEntry::Resource->UnloadAsset(GetDataTableAssetName(name),
+                                                                GameFramework::AssetType::Text);
+                       owner.ChangeState<ProcedurePreload>();
+                   }},
+                  {std::string(StartupTexts::Quit), [](GameFramework::ProcedureManager&) {
+                       if (GameEntry::Base != nullptr) GameEntry::Base->Quit();
+                   }}});
 }
 
 void ProcedurePreload::Update(GameFramework::ProcedureManager& owner) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_shell/procedure/StartupProcedure.h"
+#include "framework/base/UserData.h"
 #include "framework/events/EventBus.h"
 
 #include <array>
@@ -45,6 +46,7 @@ class ProcedurePreload final : public StartupProcedure {
     // True once the item pools are ready, or when this build has none.
     bool ItemPoolsReady();
     void OnPreloadFailed(const std::string& assetName, const std::string& error);
+    bool IsMine(const GameFramework::UserData& userData) const;
     void SendTimedEvent(std::string_view firstName, std::string_view everyName);
     float AtlasProgress() const;
 

@@ -32,8 +32,6 @@ struct StartupContext {
     GameFramework::ResourceUpdateManager* Updates = nullptr;
     // The content server, as "http://host:port" (no trailing slash needed).
     std::string ServerAddress;
-    // As the version file's name writes it: lower case.
-    std::string PlatformName = "linux";
     std::chrono::milliseconds VersionRequestTimeout{15'000};
     // How the machine reaches the internet now; empty reads as a local network.
     std::function<engine::NetworkReachability()> Reachability;

@@ -147,6 +147,10 @@ bool ResourceManager::HasViewTemplate(std::string_view assetName) const {
     return viewTemplates_.contains(assetName);
 }
 
+bool ResourceManager::UnloadAsset(std::string_view assetName, AssetType type) {
+    return loaded_.erase(std::pair(std::string(assetName), type)) > 0;
+}
+
 void ResourceManager::InitResources(std::function<void()> onComplete) {
     deferred_.Post([this, onComplete = std::move(onComplete)] {
         ready_ = true;

@@ -49,6 +49,9 @@ class ResourceManager {
     // Fails with ResourceLoadError.
     engine::Task<Asset> LoadAssetAsync(std::string assetName, AssetType type);
     bool HasLoadedAsset(std::string_view assetName, AssetType type) const;
+    // Forgets the kept asset, so the next load reads it afresh (a retry after a file was
+    // mended); its users keep what they hold. False when none was kept.
+    bool UnloadAsset(std::string_view assetName, AssetType type);
 
     // Makes assetName loadable as AssetType::ViewTemplate; a second builder for a name replaces
     // the first for later loads. Loading a name nobody registered fails with the reason.

@@ -115,6 +115,16 @@ TEST_F(ResourceManagerTest, ALoadedAssetIsSharedByLaterLoads) {
     EXPECT_EQ(renderer.Stats().texturesCreated, 1u);
 }
 
+TEST_F(ResourceManagerTest, AnUnloadedAssetIsReadAfreshByTheNextLoad) {
+    Write(readOnly() / "t.txt", "first");
+    EXPECT_EQ(Load("Assets/Velmora/t.txt", AssetType::Text), "ok first");
+    Write(readOnly() / "t.txt", "mended");
+    EXPECT_EQ(Load("Assets/Velmora/t.txt", AssetType::Text), "ok first");
+    EXPECT_TRUE(resources.UnloadAsset("Assets/Velmora/t.txt", AssetType::Text));
+    EXPECT_FALSE(resources.UnloadAsset("Assets/Velmora/t.txt", AssetType::Text));
+    EXPECT_EQ(Load("Assets/Velmora/t.txt", AssetType::Text), "ok mended");
+}
+
 TEST_F(ResourceManagerTest, ReadWriteFolderWinsOnlyInUpdatableMode) {
     Write(readOnly() / "DataTables/Audio.txt", "shipped");
     Write(generated() / "DataTables/Audio.txt", "generated");

@@ -1,5 +1,7 @@
 #include "app_shell/application/Application.h"
 
+#include "app_shell/constant/AppConstant.h"
+
 #include "app_shell/procedure/LaunchView.h"
 #include "app_shell/procedure/ProcedureGameMain.h"
 #include "app_shell/procedure/ProcedureLaunch.h"
@@ -38,6 +40,11 @@ class ApplicationTest : public ::testing::Test {
         options_.ShippedDataFolder = std::filesystem::current_path() / "data";
         options_.GeneratedDataFolder = GAME_GENERATED_DATA_DIR;
         options_.ServerAddress = server_.BaseUrl();
+    }
+    ~ApplicationTest() override {
+        // The application makes its server the game's; the next test starts on the default.
+        Velmora::scripts::Constant::AppConstant::SetContentServerAddress(
+            Velmora::scripts::Constant::AppConstant::DefaultContentServerAddress);
     }
 
     // Frames until `done`; false after ten seconds of waiting on the loopback server.

@@ -5,6 +5,7 @@
 #include "app_shell/procedure/RecordingLaunchView.h"
 
 #include "app_shell/account/AccountComponent.h"
+#include "app_shell/constant/AppConstant.h"
 #include "app_shell/entry/GameEntry.h"
 #include "app_shell/procedure/StartupProcedures.h"
 #include "engine/io/AtomicFile.h"
@@ -104,6 +105,9 @@ class StartupRig {
     ~StartupRig() {
         procedures.reset();
         Velmora::scripts::GameEntry::Reset();
+        // The version check makes its server the game's; the next test starts on the default.
+        Velmora::scripts::Constant::AppConstant::SetContentServerAddress(
+            Velmora::scripts::Constant::AppConstant::DefaultContentServerAddress);
     }
 
     // Starts the server over the content folder (options as given).
@@ -143,7 +147,6 @@ class StartupRig {
                                                         stopwatch,
                                                         &updates,
                                                         serverAddress,
-                                                        "linux",
                                                         versionTimeout,
                                                         reachability,
                                                         [this] { return secondsSinceStart; },

@@ -1,11 +1,14 @@
 #include "app_shell/procedure/StartupRig.h"
 
+#include "app_shell/constant/AppConstant.h"
+
 #include "app_shell/procedure/ProcedureCheckVersion.h"
 #include "app_shell/procedure/ProcedureGameMain.h"
 #include "app_shell/procedure/ProcedurePreload.h"
 #include "app_shell/procedure/ProcedureUpdateResources.h"
 #include "app_shell/procedure/ProcedureUpdateVersion.h"
 #include "engine/core/Log.h"
+#include "framework/datatable/DataTableManager.h"
 #include "framework/resource/update/Crc32.h"
 #include "framework/resource/update/VersionListCheck.h"
 #include "support/LoopbackHttpServer.h"
@@ -367,11 +370,66 @@ TEST(StartupRoads, ComponentWhoseStartFailsIsLoggedAndStartUpStillReachesTheEnd)
     EXPECT_TRUE(log.Contains("EntityManagerComponent Init failed: no screens"));
 }
 
-TEST(StartupRoads, VersionCheckAddressFollowsTheServerAndPlatform) {
-    EXPECT_EQ(ProcedureCheckVersion::CheckVersionUrl("http://127.0.0.1:8765", "linux"),
+TEST(StartupRoads, VersionCheckAddressFollowsTheServerWithThePlatformInLowerCase) {
+    EXPECT_EQ(ProcedureCheckVersion::CheckVersionUrl("http://127.0.0.1:8765"),
               "http://127.0.0.1:8765/xv/v1.0.6/app/version_linux.json");
-    EXPECT_EQ(ProcedureCheckVersion::CheckVersionUrl("https://cdn.example.com/", "android"),
-              "https://cdn.example.com/xv/v1.0.6/app/version_android.json");
+    EXPECT_EQ(ProcedureCheckVersion::CheckVersionUrl("https://cdn.example.com/"),
+              "https://cdn.example.com/xv/v1.0.6/app/version_linux.json");
+    Velmora::scripts::Constant::AppConstant::SetContentServerAddress(
+        Velmora::scripts::Constant::AppConstant::DefaultContentServerAddress);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped tables under the rig's read-only folder, with one of them replaced.
+void ShipTables(StartupRig& rig, const std::string& replacedName, const std::string& replacement) {
+    const auto target = rig.temp_.Path() / "readonly/DataTables";
+    std::filesystem::create_directories(target);
+    for (const auto& item :
+         std::filesystem::directory_iterator(std::filesystem::current_path() / "data/DataTables"))
+        std::filesystem::copy_file(item.path(), target / item.path().filename());
+    if (!replacedName.empty())
+        engine::WriteFileAtomically(target / (replacedName + ".txt"), replacement);
+}
+
+TEST(StartupTables, ShippedTablesAllLoadBeforeTheEnd) {
+    StartupRig rig;
+    ShipTables(rig, "", "");
+    GameFramework::DataTableManager tables(rig.resources, rig.bus);
+    rig.extraRegistrations.push_back(
+        [&](GameFramework::ComponentRegistry& registry) { registry.Add("DataTable", tables); });
+    rig.PointAtNoServer();
+    rig.Launch();
+    ASSERT_TRUE(rig.RunUntilIn<ProcedureGameMain>());
+    for (const char* name : ProcedurePreload::kDataTableNames)
+        EXPECT_TRUE(tables.HasDataTable(name)) << name;
+}
+
+TEST(StartupTables, ATableThatCannotBeReadShowsAProblemAndRetryLoadsTheMendedOne) {
+    StartupRig rig;
+    ShipTables(rig, "Theme", "#\tbroken\n1\tnot enough cells\n");
+    GameFramework::DataTableManager tables(rig.resources, rig.bus);
+    rig.extraRegistrations.push_back(
+        [&](GameFramework::ComponentRegistry& registry) { registry.Add("DataTable", tables); });
+    rig.PointAtNoServer();
+    rig.Launch();
+    ASSERT_TRUE(rig.RunUntilProblemOr<ProcedureGameMain>());
+    ASSERT_TRUE(rig.view.IsProblemShown());
+    EXPECT_TRUE(rig.procedures->IsCurrent<ProcedurePreload>());
+    EXPECT_THAT(rig.view.problem, ::testing::HasSubstr("Assets/Velmora/DataTables/Theme.txt"));
+    EXPECT_THAT(rig.view.ChoiceLabels(), ElementsAre("Retry", "Quit"));
+    for (int i = 0; i < 5; ++i)
+        rig.Frame();
+    EXPECT_TRUE(rig.procedures->IsCurrent<ProcedurePreload>());
+
+    std::filesystem::copy_file(std::filesystem::current_path() / "data/DataTables/Theme.txt",
+                               rig.temp_.Path() / "readonly/DataTables/Theme.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(rig.view.Choose("Retry"));
+    ASSERT_TRUE(rig.RunUntilIn<ProcedureGameMain>());
+    EXPECT_TRUE(tables.HasDataTable("Theme"));
 }
 
 }  // namespace

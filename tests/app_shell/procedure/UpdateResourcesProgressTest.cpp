@@ -27,7 +27,6 @@ class UpdateResourcesProgress : public ::testing::Test {
                                                                   rig.stopwatch,
                                                                   &rig.updates,
                                                                   "",
-                                                                  "linux",
                                                                   std::chrono::milliseconds(15'000),
                                                                   rig.reachability,
                                                                   {},

@@ -12,6 +12,7 @@
 #include "app_shell/constant/AppConstant.h"
 #include "app_shell/datatable/TableSources.h"
 #include "app_shell/entry/GameEntry.h"
+#include "app_shell/framework_ext/AwaitableExtensions.h"
 #include "app_shell/pool/GameItemPoolComponent.h"
 #include "app_shell/pool/IThemePrefabSource.h"
 #include "app_shell/procedure/LaunchView.h"
@@ -296,6 +297,7 @@ Application::~Application() {
     services_->Registration.Reset();
     services_->Host.GetStage().SetPauseHandler({});
     if (services_->Procedures) services_->Procedures->Shutdown();
+    REDivu::GFExtend::AwaitableExtensions::UnsubscribeEvent();
     GameRulesContext::Install(nullptr);
     GameEntry::Reset();
     if (!services_->Setting.Save()) engine::Log::Error("Application - Settings not saved on exit.");

@@ -1,6 +1,7 @@
 #include "app_shell/procedure/ProcedureLaunch.h"
 
 #include "app_shell/entry/GameEntry.h"
+#include "app_shell/framework_ext/AwaitableExtensions.h"
 #include "app_shell/procedure/ProcedureCheckVersion.h"
 #include "app_shell/procedure/ProcedureInitResources.h"
 #include "app_shell/procedure/ProcedurePreload.h"
@@ -24,6 +25,10 @@ void ProcedureLaunch::Enter(GameFramework::ProcedureManager&) {
     } catch (const std::exception& e) {
         engine::Log::Error("ProcedureLaunch - GameEntry.Init failed: {0}", e.what());
     }
+    // The awaitable forms of the framework's requests hear their results from here on; the
+    // bus is the entry object's, so this follows its filling.
+    if (GameEntry::Event != nullptr)
+        REDivu::GFExtend::AwaitableExtensions::SubscribeEvent(*GameEntry::Event);
     try {
         Context().View.ShowStatus(StartupTexts::Loading);
     } catch (const std::exception& e) {

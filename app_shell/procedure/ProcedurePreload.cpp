@@ -156,10 +156,7 @@ void ProcedurePreload::Update(GameFramework::ProcedureManager& owner) {
 }
 
 void ProcedurePreload::Leave(GameFramework::ProcedureManager&, bool isShutdown) {
-    if (auto* bus = GameEntry::Event)
-        for (auto& token : tokens_)
-            bus->Unsubscribe(token);
-    tokens_ = {};
+    UnsubscribeAll(tokens_);
     if (!isShutdown) SendTimedEvent("preload_completed_first", "preload_completed");
 }
 

@@ -132,10 +132,7 @@ void ProcedureUpdateResources::Update(GameFramework::ProcedureManager& owner) {
 }
 
 void ProcedureUpdateResources::Leave(GameFramework::ProcedureManager&, bool) {
-    if (auto* bus = GameEntry::Event)
-        for (auto& token : tokens_)
-            bus->Unsubscribe(token);
-    tokens_ = {};
+    UnsubscribeAll(tokens_);
 }
 
 ProcedureUpdateResources::UpdateLengthData* ProcedureUpdateResources::Find(

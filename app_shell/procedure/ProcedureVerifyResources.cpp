@@ -39,10 +39,7 @@ void ProcedureVerifyResources::Update(GameFramework::ProcedureManager& owner) {
 }
 
 void ProcedureVerifyResources::Leave(GameFramework::ProcedureManager&, bool) {
-    if (auto* bus = GameEntry::Event)
-        for (auto& token : tokens_)
-            bus->Unsubscribe(token);
-    tokens_ = {};
+    UnsubscribeAll(tokens_);
 }
 
 }  // namespace Velmora::scripts::Procedure

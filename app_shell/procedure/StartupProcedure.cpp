@@ -1,5 +1,6 @@
 #include "app_shell/procedure/StartupProcedure.h"
 
+#include "app_shell/entry/GameEntry.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
@@ -41,6 +42,14 @@ void StartupProcedure::OfferChoices(std::string_view message, std::vector<Choice
                          })});
     }
     context_.View.ShowProblem(message, std::move(shown));
+}
+
+void StartupProcedure::UnsubscribeAll(std::span<GameFramework::SubscriptionToken> tokens) {
+    auto* bus = GameEntry::Event;
+    for (auto& token : tokens) {
+        if (bus != nullptr && token.IsValid()) bus->Unsubscribe(token);
+        token = {};
+    }
 }
 
 void StartupProcedure::SendEvent(StartupContext& context, std::string_view name,

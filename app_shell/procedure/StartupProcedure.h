@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_shell/procedure/StartupContext.h"
+#include "framework/events/EventBus.h"
 #include "framework/procedure/ProcedureBase.h"
 #include "framework/procedure/ProcedureManager.h"
 
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +55,9 @@ class StartupProcedure : public GameFramework::ProcedureBase {
     // Shows the problem with its ways on; logs it as an error. The chosen action runs from
     // the next update, never inside the click.
     void OfferChoices(std::string_view message, std::vector<Choice> choices);
+
+    // Takes back the step's bus subscriptions (on leave) and empties the tokens.
+    static void UnsubscribeAll(std::span<GameFramework::SubscriptionToken> tokens);
 
     static void SendEvent(StartupContext& context, std::string_view name,
                           Analytics::AnalyticsParams params);

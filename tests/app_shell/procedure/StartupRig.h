@@ -7,6 +7,7 @@
 #include "app_shell/account/AccountComponent.h"
 #include "app_shell/constant/AppConstant.h"
 #include "app_shell/entry/GameEntry.h"
+#include "app_shell/framework_ext/AwaitableExtensions.h"
 #include "app_shell/procedure/StartupProcedures.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/net/HttpClient.h"
@@ -104,6 +105,8 @@ class StartupRig {
     }
     ~StartupRig() {
         procedures.reset();
+        // The launch subscribed the awaitable wrappers to this rig's bus, which goes now.
+        REDivu::GFExtend::AwaitableExtensions::UnsubscribeEvent();
         Velmora::scripts::GameEntry::Reset();
         // The version check makes its server the game's; the next test starts on the default.
         Velmora::scripts::Constant::AppConstant::SetContentServerAddress(

@@ -27,7 +27,11 @@ GameItemPoolComponent::GameItemPoolComponent(engine::GameObject& container,
 void GameItemPoolComponent::Init() {
     InitPool(BlockTreasurePool, BlockTreasureTemplate, "BlockTreasure",
              Has<GameLogic::IBlockTreasure>);
-    InitPool(TreasureCollectEffectPool, TreasureCollectEffectTemplate, "TreasureCollectEffect", {});
+    // The collection flight belongs to the Adventure screen; a build without it has no such
+    // view, and Classic does not wait for one.
+    if (TreasureCollectEffectTemplate)
+        InitPool(TreasureCollectEffectPool, TreasureCollectEffectTemplate, "TreasureCollectEffect",
+                 {});
 }
 
 void GameItemPoolComponent::LoadTemplate() {
@@ -100,8 +104,10 @@ void GameItemPoolComponent::InitPool(GameItemPool& pool,
 
 bool GameItemPoolComponent::IsAllPoolInited() const {
     for (const GameItemPool* pool : {&BlockPiecePool, &BlockCellPool, &BlockTreasurePool,
-                                     &TreasureCollectEffectPool, &UIGamePopScorePool})
+                                     &TreasureCollectEffectPool, &UIGamePopScorePool}) {
+        if (pool == &TreasureCollectEffectPool && !TreasureCollectEffectTemplate) continue;
         if (!pool->Inited()) return false;
+    }
     return true;
 }
 

@@ -145,15 +145,26 @@ TEST_F(GameItemPoolComponentTest, TwoColumnsNamingOneAssetStillReadyBothPools) {
     EXPECT_TRUE(pools.IsAllPoolInited());
 }
 
-TEST_F(GameItemPoolComponentTest, MissingEditorTemplatesAreReportedAtInit) {
-    pools.TreasureCollectEffectTemplate.reset();
+TEST_F(GameItemPoolComponentTest, AMissingMarkerTemplateIsReportedAtInit) {
+    pools.BlockTreasureTemplate.reset();
     pools.Init();
     pools.LoadTemplate();
     queue.RunPending();
     EXPECT_FALSE(pools.IsAllPoolInited());
     ASSERT_EQ(pools.TemplateErrors().size(), 1u);
     EXPECT_EQ(pools.TemplateErrors()[0],
-              "GameItemPoolComponent - Pool 'TreasureCollectEffect' has no template");
+              "GameItemPoolComponent - Pool 'BlockTreasure' has no template");
+}
+
+// The collection flight comes with the Adventure screen: a build without it still starts.
+TEST_F(GameItemPoolComponentTest, WithoutACollectionEffectThePoolsAreReadyWithoutThatPool) {
+    pools.TreasureCollectEffectTemplate.reset();
+    pools.Init();
+    pools.LoadTemplate();
+    queue.RunPending();
+    EXPECT_TRUE(pools.IsAllPoolInited());
+    EXPECT_TRUE(pools.TemplateErrors().empty());
+    EXPECT_FALSE(pools.TreasureCollectEffectPool.Inited());
 }
 
 TEST_F(GameItemPoolComponentTest, TheRulesPortAndTheCellWaitHandOutPooledViews) {

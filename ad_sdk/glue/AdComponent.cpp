@@ -1,0 +1,51 @@
+#include "ad_sdk/glue/AdComponent.h"
+
+#include "ad_sdk/config/AdConfig.h"
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Velmora::scripts::FrameworkComponents {
+
+AdConstant::AdSwitch AdConstant::ParseAdSwitch(std::string_view text) {
+    AdSwitch adSwitch;
+    if (text.empty()) return adSwitch;
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!parsed.is_object()) {
+        // Also a text that is not JSON at all (discarded parse): every placement stays on.
+        if (!parsed.is_null())
+            engine::Log::Warning("AdComponent - ad_switch is not an object; every ad allowed");
+        return adSwitch;
+    }
+    for (const auto& [scene, value] : parsed.items()) {
+        if (value.is_boolean()) adSwitch.emplace(scene, value.get<bool>());
+    }
+    return adSwitch;
+}
+
+AdConstant::AdSwitch AdConstant::GetAdSwitch() {
+    return ParseAdSwitch(ZQ::AdConfig::StringValue("ad_switch", ""));
+}
+
+bool AdComponent::CheckIsSceneShowAd(const std::optional<std::string>& sceneName,
+                                     const AdConstant::AdSwitch& adSwitch) {
+    if (!sceneName || sceneName->empty()) return true;
+    const auto found = adSwitch.find(*sceneName);
+    return found == adSwitch.end() || found->second;
+}
+
+bool AdComponent::CheckIsSceneShowAd(const std::optional<std::string>& sceneName) {
+    return CheckIsSceneShowAd(sceneName, AdConstant::GetAdSwitch());
+}
+
+bool AdComponent::ShowInterstitial(Callback callback, const DataStruct::AdShowParam& param) {
+    if (CheckIsSceneShowAd(param.AdScene)) {
+        // The SDK would be asked here; without one no provider has anything to show.
+        engine::Log::Debug("AdComponent - no interstitial to show for '{0}'",
+                           param.AdScene.value_or(""));
+    }
+    if (callback) callback();
+    return false;
+}
+
+}  // namespace Velmora::scripts::FrameworkComponents

@@ -1,0 +1,54 @@
+#include "ad_sdk/glue/AdComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using Velmora::scripts::DataStruct::AdShowParam;
+using Velmora::scripts::FrameworkComponents::AdComponent;
+using Velmora::scripts::FrameworkComponents::AdConstant;
+
+TEST(AdSwitch, ReadsBooleansOfAnObjectAndFallsBackToEverythingAllowed) {
+    struct Case {
+        const char* text;
+        AdConstant::AdSwitch expected;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"not json", {}},
+        {"null", {}},
+        {"[true]", {}},
+        {"{\"ClassicGameEnd\": false}", {{"ClassicGameEnd", false}}},
+        {"{\"goHome\": true, \"ClassicGameEnd\": false}",
+         {{"goHome", true}, {"ClassicGameEnd", false}}},
+        // A value that is not a boolean says nothing about its placement.
+        {"{\"goHome\": 0, \"ClassicGameReplay\": false}", {{"ClassicGameReplay", false}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AdConstant::ParseAdSwitch(c.text), c.expected) << c.text;
+}
+
+TEST(AdSwitch, OnlyAPlacementListedAsFalseIsBlocked) {
+    const AdConstant::AdSwitch adSwitch = AdConstant::ParseAdSwitch("{\"ClassicGameEnd\": false}");
+    EXPECT_FALSE(AdComponent::CheckIsSceneShowAd(std::string("ClassicGameEnd"), adSwitch));
+    EXPECT_TRUE(AdComponent::CheckIsSceneShowAd(std::string("goHome"), adSwitch));
+    // A placement without a name (the adventure win) is never blocked.
+    EXPECT_TRUE(AdComponent::CheckIsSceneShowAd(std::nullopt, adSwitch));
+    EXPECT_TRUE(AdComponent::CheckIsSceneShowAd(std::string(), adSwitch));
+}
+
+TEST(AdComponent, InterstitialWithoutAnAdRunsTheCallbackBeforeReturningFalse) {
+    AdComponent ad;
+    for (const char* scene : {"goHome", "ClassicGameReplay", "ClassicGameEnd"}) {
+        int calls = 0;
+        EXPECT_FALSE(ad.ShowInterstitial([&] { ++calls; }, AdShowParam{scene, {}})) << scene;
+        EXPECT_EQ(calls, 1) << scene;
+    }
+    // No callback is fine too.
+    EXPECT_FALSE(ad.ShowInterstitial(nullptr, AdShowParam{}));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "screens/common/UIBuild.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/widgets/Button.h"
+#include "screens/common/ThemeSprites.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Velmora::scripts::UI::Build {
+
+engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                          engine::Vector2 position) {
+    engine::GameObject& object = parent.CreateChild(std::move(name));
+    object.Transform().SetSizeDelta(size);
+    object.Transform().SetAnchoredPosition(position);
+    return object;
+}
+
+engine::GameObject& Stretched(engine::GameObject& parent, std::string name) {
+    engine::GameObject& object = parent.CreateChild(std::move(name));
+    object.Transform().Stretch();
+    return object;
+}
+
+engine::Image& Picture(engine::GameObject& object, std::optional<engine::Sprite> sprite,
+                       engine::Color tint) {
+    engine::Image& image = object.AddComponent<engine::Image>();
+    if (sprite && !sprite->border.IsZero()) image.SetType(engine::Image::Type::Sliced);
+    if (!sprite) tint.a = 0;
+    image.SetSprite(std::move(sprite));
+    image.SetColor(tint);
+    return image;
+}
+
+engine::Text& Label(engine::GameObject& object, std::string text, const LabelStyle& style) {
+    engine::Text& label = object.AddComponent<engine::Text>();
+    label.SetText(std::move(text));
+    label.SetFontSize(style.size);
+    label.SetFontStyle(style.style);
+    label.SetColor(style.color);
+    label.SetAlignment(style.alignment);
+    label.SetRaycastTarget(false);
+    if (style.shadow)
+        label.SetEffect(engine::Text::Effect::Shadow, engine::Color(0.08f, 0.05f, 0.2f, 0.55f),
+                        {3, -4});
+    return label;
+}
+
+engine::Button& FaceButton(engine::GameObject& object, std::string_view face, std::string_view icon,
+                           std::string caption, int captionSize) {
+    engine::Image& image = Picture(object, ThemeSprites::UI(face));
+    // The face takes the press even when its picture is missing.
+    image.SetRaycastTarget(true);
+    if (!icon.empty()) {
+        const engine::Vector2 size = object.Transform().SizeDelta();
+        const float edge = std::min(size.x, size.y) * 0.55f;
+        engine::GameObject& glyph = Child(object, "Icon", {edge, edge});
+        Picture(glyph, ThemeSprites::UI(icon)).SetRaycastTarget(false);
+    }
+    if (!caption.empty()) {
+        engine::GameObject& text = Stretched(object, "Caption");
+        Label(text, std::move(caption), LabelStyle{.size = captionSize});
+    }
+    return object.AddComponent<engine::Button>();
+}
+
+}  // namespace Velmora::scripts::UI::Build

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/TextLayout.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+struct Sprite;
+}  // namespace engine
+
+// Small helpers for the views the screens build in code: a child placed on its parent, a
+// picture, a label in the game's face, a button with a face and an icon.
+namespace Velmora::scripts::UI::Build {
+
+// A child with anchors and pivot at the centre, of that size, at that anchored position.
+engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                          engine::Vector2 position = {});
+// A child covering its parent.
+engine::GameObject& Stretched(engine::GameObject& parent, std::string name);
+
+// A picture on the object; sliced when the sprite has borders. Without a sprite it draws
+// nothing rather than a plain rectangle: a missing picture must not cover the screen.
+engine::Image& Picture(engine::GameObject& object, std::optional<engine::Sprite> sprite,
+                       engine::Color tint = engine::Color::White());
+
+struct LabelStyle {
+    int size = 48;
+    engine::FontStyle style = engine::FontStyle::Bold;
+    engine::Color color = engine::Color::White();
+    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
+    // A soft drop shadow keeps light text readable on the bright backgrounds.
+    bool shadow = true;
+};
+// A label that the pointer passes through.
+engine::Text& Label(engine::GameObject& object, std::string text, const LabelStyle& style);
+
+// A button from a UI-atlas face ("btn_primary", "btn_round"...) with an optional icon from
+// the same atlas and an optional caption.
+engine::Button& FaceButton(engine::GameObject& object, std::string_view face,
+                           std::string_view icon = {}, std::string caption = {},
+                           int captionSize = 56);
+
+}  // namespace Velmora::scripts::UI::Build

@@ -1,0 +1,16 @@
+#include "screens/classic/ClassicForms.h"
+
+#include "screens/classic/UIGameClassic.h"
+#include "screens/popup/UIGameOverClassic.h"
+
+#include <utility>
+
+namespace Velmora::scripts::UI {
+
+void RegisterClassicForms(GameFramework::UIManager& ui, GameScreenServices services) {
+    UIGameClassic::RegisterForm(ui, std::move(services));
+    UIGameOverClassic::RegisterForm(ui);
+    UIGameOverClassicNewRecord::RegisterForm(ui);
+}
+
+}  // namespace Velmora::scripts::UI

@@ -1,0 +1,142 @@
+#include "screens/classic/UIGameClassicView.h"
+
+#include "app_shell/entry/GameEntry.h"
+#include "app_shell/theme/ThemeComponent.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/layout/LinearLayoutGroup.h"
+#include "framework/resource/ResourceManager.h"
+#include "screens/classic/UIGameClassic.h"
+#include "screens/common/ThemeSprites.h"
+#include "screens/common/UIBuild.h"
+#include "screens/effects/EffectTemplates.h"
+#include "screens/effects/ScoreBanners.h"
+#include "screens/game/ViewTemplates.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace Velmora::scripts::UI {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+// The current theme's, the launch theme's while no theme service runs.
+int CurrentThemeId() {
+    const FrameworkComponents::ThemeComponent* theme = GameEntry::ThemeManager;
+    return theme ? theme->ThemeId() : FrameworkComponents::ThemeComponent::LaunchThemeId;
+}
+
+const Color kGold = Color::FromRgba8(255, 206, 84);
+
+// The background arrives from the resource service after the screen is built; until then,
+// and when it cannot be read, the screen shows the theme's night colour.
+void LoadBackground(engine::Image& image) {
+    GameFramework::ResourceManager* resources = GameEntry::Resource;
+    if (!resources) return;
+    GameFramework::LoadAssetCallbacks callbacks;
+    callbacks.Success = [target = engine::WeakRef<engine::Image>(image)](
+                            const std::string& name, const GameFramework::Asset& asset, double,
+                            const GameFramework::UserData&) {
+        engine::Image* live = target.Get();
+        const auto* texture = std::get_if<std::shared_ptr<engine::Texture>>(&asset);
+        if (!live || !texture || !*texture) return;
+        live->SetSprite(engine::Sprite::FromTexture(name, *texture));
+        live->SetColor(Color::White());
+    };
+    callbacks.Failure = [](const std::string& name, const std::string& error,
+                           const GameFramework::UserData&) {
+        engine::Log::Warning("UIGameClassic - background {0} not loaded:{1}", name, error);
+    };
+    resources->LoadAsset(
+        fmt::format("Assets/Velmora/Theme_{0}/Backgrounds/bg_game.png", CurrentThemeId()),
+        GameFramework::AssetType::Texture, std::move(callbacks));
+}
+
+engine::Button& RoundButton(GameObject& parent, const char* name, const char* icon,
+                            Vector2 position) {
+    GameObject& object = Build::Child(parent, name, {150, 150}, position);
+    return Build::FaceButton(object, "btn_round", icon);
+}
+
+}  // namespace
+
+UIGameClassic& BuildUIGameClassic(GameObject& root, const GameScreenServices& services) {
+    if (!services.ViewPool || !services.MakeGameContext)
+        throw std::invalid_argument(
+            "UIGameClassic - the view pool and the game context are needed");
+
+    GameObject& background = Build::Stretched(root, "Background");
+    engine::Image& backgroundImage = background.AddComponent<engine::Image>();
+    backgroundImage.SetColor(Color::FromRgba8(38, 30, 84));
+    LoadBackground(backgroundImage);
+
+    // Everything that shakes with a big combo.
+    GameObject& content = Build::Stretched(root, "Content");
+
+    GameObject& best = Build::Child(content, "Best", {420, 90}, {0, 850});
+    Build::Picture(Build::Child(best, "Crown", {80, 80}, {-110, 0}), ThemeSprites::UI("crown"));
+    engine::Text& bestScore =
+        Build::Label(Build::Child(best, "BestScore", {260, 90}, {60, 0}), "0",
+                     {.size = 60, .color = kGold, .alignment = engine::TextAnchor::MiddleLeft});
+
+    GameObject& scoreObject = Build::Child(content, "Score", {760, 170}, {0, 700});
+    GameObject& shineObject = Build::Stretched(scoreObject, "ScoreShine");
+    GameUIScoreShine& shine = BuildGameUIScoreShine(shineObject);
+    engine::Text& score = Build::Label(Build::Stretched(scoreObject, "Text"), "0", {.size = 132});
+
+    GameObject& boardObject = Build::Child(content, "GameBoard", {}, {0, 100});
+    GameBoard& board = BuildGameBoard(boardObject, *services.ViewPool);
+
+    GameObject& slots =
+        Build::Child(content, "BlockGroupSlotContainer", {1050, SlotSize}, {0, -650});
+    // The three slots share the row evenly.
+    auto& row = slots.AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetChildForceExpandWidth(true);
+    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+
+    GameObject& tipsObject = Build::Child(content, "NoSpaceLeftTips", {760, 180}, {0, 100});
+    NoSpaceLeftTips& tips = BuildNoSpaceLeftTips(tipsObject);
+    tipsObject.SetActive(false);
+
+    GameObject& pops = Build::Stretched(root, "PopScoreContainer");
+
+    GameObject& bannerObject = Build::Child(root, "UINewRecord", {900, 260}, {0, 470});
+    GameUINewBest& newBest = BuildGameUINewBest(bannerObject);
+    bannerObject.SetActive(false);
+
+    GameObject& topBar = Build::Stretched(root, "TopBar");
+    engine::Button& home = RoundButton(topBar, "BtnHome", "icon_home", {-430, 850});
+    engine::Button& replay = RoundButton(topBar, "BtnReplay", "icon_replay", {430, 850});
+
+    auto& screen = root.AddComponent<UIGameClassic>();
+    UIGameClassic::Parts parts;
+    parts.gameBoard = &board;
+    parts.blockGroupSlotContainer = &slots;
+    parts.blockGroupSlotTemplate = [](GameObject& slotRoot) -> UIBlockGroupSlot& {
+        return BuildBlockGroupSlot(slotRoot);
+    };
+    parts.blockGroupTemplate = [pool = services.ViewPool](GameObject& groupRoot) {
+        return BuildBlockGroup(groupRoot, *pool);
+    };
+    parts.popScoreContainer = &pops;
+    parts.noSpaceLeftTips = &tips;
+    screen.Bind(std::move(parts), services);
+    screen.BindClassic({.txtScore = &score,
+                        .txtBestScore = &bestScore,
+                        .uiNewBest = &newBest,
+                        .uiScoreShine = &shine,
+                        .btnHome = &home,
+                        .btnReplay = &replay});
+    return screen;
+}
+
+}  // namespace Velmora::scripts::UI

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game_rules/game/GameContext.h"
+
+#include <functional>
+
+namespace Velmora::scripts::UI {
+
+class IGameViewPool;
+class UIGamePopScore;
+
+// What the application hands the game screens when it registers their factories: the pools
+// their board, groups and pieces draw from, and the services every new game is made with.
+// Everything is borrowed from the application and outlives every screen.
+struct GameScreenServices {
+    IGameViewPool* ViewPool = nullptr;
+    // The context of one new game (event bus, sound, account, pools, generators, remote
+    // numbers); called once per game. The screen plays its own sounds through it too.
+    std::function<GameLogic::GameContext()> MakeGameContext;
+    // A score pop from its pool, set to go back there when its show ends; none skips the pop.
+    std::function<UIGamePopScore*()> TakePopScore;
+};
+
+}  // namespace Velmora::scripts::UI

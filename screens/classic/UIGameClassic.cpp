@@ -13,7 +13,6 @@
 #include "screens/effects/BlockClearLineSerial.h"
 #include "screens/effects/ScoreCountUp.h"
 #include "screens/effects/UIComboText.h"
-#include "screens/game/GameLineClearBoard.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -64,7 +63,6 @@ void UIGameClassic::OnInit(const GameFramework::UserData& userData) {
         SetScore(value);
         if (value > _bestScore) SetBestScore(value);
     });
-    if (gameBoard) lineClearBoard_ = std::make_unique<GameLineClearBoard>(*gameBoard);
     if (classic_.uiScoreShine) classic_.uiScoreShine->GetGameObject().SetActive(false);
     if (classic_.uiNewBest) classic_.uiNewBest->Hide();
 }
@@ -220,11 +218,10 @@ void UIGameClassic::OnGameShutDown(BlockGameClassic& game) {
 std::unique_ptr<GameEffect::IBlockLineClear> UIGameClassic::CreateClearLineEffect(
     std::vector<int> rowIndexes, std::vector<int> colIndexes, std::vector<Vector2Int> points,
     int scoreAdd, int comboCount) {
-    if (!gameBoard || !lineClearBoard_ || !GameEntry::EntityManager || !Sound())
+    if (!gameBoard || !GameEntry::EntityManager || !Sound())
         throw std::logic_error("UIGameClassic - the clear presentation lacks its services");
     auto effect = std::make_unique<GameEffect::BlockClearLineSerial>(
-        *lineClearBoard_, gameBoard->ClearEffectContainerObject(),
-        gameBoard->ClearLineEffectAsset(),
+        *gameBoard, gameBoard->ClearEffectContainerObject(), gameBoard->ClearLineEffectAsset(),
         GameEffect::BlockClearLineSerial::Services{*GameEntry::EntityManager, *Sound()},
         GameToken());
     effect->AddAdditionTask([this, rowIndexes, colIndexes, points, scoreAdd, comboCount] {

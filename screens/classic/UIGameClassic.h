@@ -29,7 +29,6 @@ class AccountComponent;
 namespace Velmora::scripts::UI {
 
 class ScoreCountUp;
-class GameLineClearBoard;
 
 using UIGameClassicBase =
     UIGameBase<REDivu::GFExtend::UGuiFormData, GameLogic::BlockGameClassic,
@@ -122,7 +121,6 @@ class UIGameClassic final : public UIGameClassicBase {
     int _score = 0;
     int _bestScore = 0;
     std::unique_ptr<ScoreCountUp> countUp_;
-    std::unique_ptr<GameLineClearBoard> lineClearBoard_;
     std::vector<engine::Button::Handle> buttons_;
     engine::Task<void> gameOverFlow_;
 };

@@ -1,5 +1,6 @@
 #include "screens/classic/UIGameClassicView.h"
 
+#include "app_shell/datatable/DRTheme.h"
 #include "app_shell/entry/GameEntry.h"
 #include "app_shell/theme/ThemeComponent.h"
 #include "engine/core/Log.h"
@@ -29,10 +30,14 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-// The current theme's, the launch theme's while no theme service runs.
-int CurrentThemeId() {
-    const FrameworkComponents::ThemeComponent* theme = GameEntry::ThemeManager;
-    return theme ? theme->ThemeId() : FrameworkComponents::ThemeComponent::LaunchThemeId;
+// The current theme's background; the launch theme's while no theme row is to be had.
+std::string BackgroundAsset() {
+    if (const FrameworkComponents::ThemeComponent* theme = GameEntry::ThemeManager) {
+        if (auto row = theme->GetCurrentConfig(); row && !row->BackgroundImage().empty())
+            return row->BackgroundImage();
+    }
+    return fmt::format("Assets/Velmora/Theme_{0}/Backgrounds/bg_game.png",
+                       FrameworkComponents::ThemeComponent::LaunchThemeId);
 }
 
 const Color kGold = Color::FromRgba8(255, 206, 84);
@@ -56,9 +61,8 @@ void LoadBackground(engine::Image& image) {
                            const GameFramework::UserData&) {
         engine::Log::Warning("UIGameClassic - background {0} not loaded:{1}", name, error);
     };
-    resources->LoadAsset(
-        fmt::format("Assets/Velmora/Theme_{0}/Backgrounds/bg_game.png", CurrentThemeId()),
-        GameFramework::AssetType::Texture, std::move(callbacks));
+    resources->LoadAsset(BackgroundAsset(), GameFramework::AssetType::Texture,
+                         std::move(callbacks));
 }
 
 engine::Button& RoundButton(GameObject& parent, const char* name, const char* icon,

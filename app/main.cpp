@@ -3,6 +3,7 @@
 #include "app_shell/application/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/UserDataFolder.h"
+#include "screens/app/GameScreens.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     options.Seed = seed;
     // Headless runs step a fixed 1/60 s a frame, so they repeat exactly.
     if (headless) options.FixedStep = std::chrono::microseconds(16'667);
+    options.InstallComponents = Velmora::scripts::UI::InstallGameScreens;
     try {
         Velmora::scripts::AppShell::Application application(options);
         return application.Run(frames);

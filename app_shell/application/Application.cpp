@@ -287,6 +287,7 @@ Application::Application(ApplicationOptions options) {
     }
     services_ = std::make_unique<Services>(options);
     services_->RegisterAll();
+    if (options.InstallComponents) options.InstallComponents(*this);
     engine::Log::Info("Application - Content server {0}, player data in {1}",
                       services_->ServerAddress, options.DataFolder.string());
     StartProcedures();

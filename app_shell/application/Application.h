@@ -28,6 +28,8 @@ class LaunchView;
 
 namespace Velmora::scripts::AppShell {
 
+class Application;
+
 struct ApplicationOptions {
     // No window and no sound device: the null backends, for tests and --headless runs.
     bool Headless = false;
@@ -51,6 +53,9 @@ struct ApplicationOptions {
     // Every frame advances the game's time by this much, however long it took: headless runs
     // repeat exactly. Ignored when Clock is given.
     std::optional<engine::Duration> FixedStep;
+    // Adds the components of the layers above (ads, screens) once the services exist and
+    // before start-up begins, so the first launch already finds them.
+    std::function<void(Application&)> InstallComponents;
 };
 
 // The running game: the engine host, every framework service and every game component of

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Velmora::scripts::AppShell {
+class Application;
+}
+
+namespace Velmora::scripts::UI {
+
+// What the screens add to the running application before its first frame: the ad component,
+// the effects' entity component and entity views, the pooled views of every theme, the current
+// theme's sprites, the effects' sound, and the Classic screen with its result popups.
+void InstallGameScreens(AppShell::Application& app);
+
+}  // namespace Velmora::scripts::UI

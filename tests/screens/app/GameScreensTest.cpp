@@ -1,0 +1,111 @@
+#include "screens/app/GameScreens.h"
+
+#include "app_shell/account/AccountComponent.h"
+#include "app_shell/application/Application.h"
+#include "app_shell/constant/AppConstant.h"
+#include "app_shell/entry/GameEntry.h"
+#include "app_shell/ui/UIManagerComponent.h"
+#include "engine/platform/EngineHost.h"
+#include "engine/platform/HeadlessDisplay.h"
+#include "framework/settings/SettingsStore.h"
+#include "screens/classic/UIGameClassic.h"
+#include "screens/game/BlockGroup.h"
+#include "screens/game/GameBoard.h"
+#include "screens/game/GameBoardCell.h"
+#include "screens/game/UIBlockGroupSlot.h"
+#include "support/ScopedTempDir.h"
+#include "tools/content_server/ContentServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+using namespace Velmora::scripts;
+
+// The game as it ships, headless on a fixed step: start-up against the shipped content served
+// on loopback, then the first screen, which on a first run is the Classic game.
+class GameScreensTest : public ::testing::Test {
+  protected:
+    GameScreensTest() : temp_("game-screens") {
+        server_.Start();
+        options_.Headless = true;
+        options_.FixedStep = std::chrono::microseconds(16'667);
+        options_.DataFolder = temp_.Path() / "player";
+        options_.ShippedDataFolder = std::filesystem::current_path() / "data";
+        options_.GeneratedDataFolder = GAME_GENERATED_DATA_DIR;
+        options_.ServerAddress = server_.BaseUrl();
+        options_.Seed = 11;
+        options_.InstallComponents = UI::InstallGameScreens;
+    }
+    ~GameScreensTest() override {
+        Constant::AppConstant::SetContentServerAddress(
+            Constant::AppConstant::DefaultContentServerAddress);
+    }
+
+    bool RunUntil(AppShell::Application& app, const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (!app.Frame()) return false;
+            if (done()) return true;
+        }
+        return false;
+    }
+    static UI::UIGameClassic* Screen() {
+        if (!GameEntry::UI) return nullptr;
+        return dynamic_cast<UI::UIGameClassic*>(
+            GameEntry::UI->GetUIForm(UI::UIGameClassic::AssetName));
+    }
+    static bool Playing() {
+        UI::UIGameClassic* screen = Screen();
+        if (!screen || !screen->CurrentGame()) return false;
+        if (screen->CurrentGame()->State() != GameLogic::BlockGameBase::GameState::Playing)
+            return false;
+        for (UI::UIBlockGroupSlot* slot : screen->BlockGroupSlots())
+            if (slot->IsBusy() || (!slot->Empty() && !slot->BlockVisible())) return false;
+        return true;
+    }
+
+    testsupport::ScopedTempDir temp_;
+    content_server::ContentServer server_{
+        {std::filesystem::current_path() / "data/Content", 0, false, {}, {}}};
+    AppShell::ApplicationOptions options_;
+};
+
+TEST_F(GameScreensTest, AFirstRunOpensTheClassicGameAndADropByPointerIsPlayedAndSaved) {
+    AppShell::Application app(options_);
+    ASSERT_TRUE(RunUntil(app, Playing));
+    UI::UIGameClassic& screen = *Screen();
+    auto& display = dynamic_cast<engine::HeadlessDisplay&>(app.Host().Display());
+
+    // Every offered group fits an empty board: drop the first one with its top-left cell on
+    // the board's top-left cell.
+    int slot = 0;
+    while (screen.BlockGroupSlots()[static_cast<std::size_t>(slot)]->Empty())
+        ++slot;
+    UI::UIBlockGroupSlot& from = *screen.BlockGroupSlots()[static_cast<std::size_t>(slot)];
+    const int pieces = from.GroupView()->BlockCount();
+    const engine::Vector2 press = from.Transform().Position().XY();
+    display.Inject(engine::InputEvent::Down(press));
+    ASSERT_TRUE(app.Frame());
+    engine::Vector2 at = press + engine::Vector2{0, 40};
+    display.Inject(engine::InputEvent::Move(at));
+    ASSERT_TRUE(app.Frame());
+    const GameLogic::Vector2 anchor = from.GroupView()->LeftTopPosition();
+    const engine::Vector2 target = screen.Board()->GetCellByIndex2D({0, 0})->Position().XY();
+    at += target - engine::Vector2{anchor.x, anchor.y};
+    display.Inject(engine::InputEvent::Move(at));
+    ASSERT_TRUE(app.Frame());
+    display.Inject(engine::InputEvent::Up(at));
+    ASSERT_TRUE(
+        RunUntil(app, [&] { return Playing() && screen.CurrentGame()->PlaceCount() == 1; }));
+
+    EXPECT_EQ(static_cast<int>(screen.Board()->PlacedCount()), pieces);
+    EXPECT_TRUE(screen.Board()->GetBlockByPos(0, 0) != nullptr);
+    GameFramework::SettingsStore stored(options_.DataFolder / "settings.json");
+    EXPECT_TRUE(stored.Has(FrameworkComponents::AccountComponent::GetSnapshotSaveKey()));
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "framework/base/BaseComponent.h"
 #include "framework/procedure/ProcedureManager.h"
 #include "framework/settings/SettingsStore.h"
+#include "support/HeadlessApplication.h"
 #include "support/ScopedTempDir.h"
 #include "tools/content_server/ContentServer.h"
 
@@ -34,12 +35,8 @@ class ApplicationTest : public ::testing::Test {
   protected:
     ApplicationTest() : temp_("application") {
         server_.Start();
-        options_.Headless = true;
-        options_.FixedStep = std::chrono::microseconds(16'667);
-        options_.DataFolder = temp_.Path() / "player";
-        options_.ShippedDataFolder = std::filesystem::current_path() / "data";
-        options_.GeneratedDataFolder = GAME_GENERATED_DATA_DIR;
-        options_.ServerAddress = server_.BaseUrl();
+        options_ =
+            test_support::HeadlessApplicationOptions(temp_.Path() / "player", server_.BaseUrl());
     }
     ~ApplicationTest() override {
         // The application makes its server the game's; the next test starts on the default.

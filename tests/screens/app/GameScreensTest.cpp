@@ -13,6 +13,7 @@
 #include "screens/game/GameBoard.h"
 #include "screens/game/GameBoardCell.h"
 #include "screens/game/UIBlockGroupSlot.h"
+#include "support/HeadlessApplication.h"
 #include "support/ScopedTempDir.h"
 #include "tools/content_server/ContentServer.h"
 
@@ -31,12 +32,8 @@ class GameScreensTest : public ::testing::Test {
   protected:
     GameScreensTest() : temp_("game-screens") {
         server_.Start();
-        options_.Headless = true;
-        options_.FixedStep = std::chrono::microseconds(16'667);
-        options_.DataFolder = temp_.Path() / "player";
-        options_.ShippedDataFolder = std::filesystem::current_path() / "data";
-        options_.GeneratedDataFolder = GAME_GENERATED_DATA_DIR;
-        options_.ServerAddress = server_.BaseUrl();
+        options_ =
+            test_support::HeadlessApplicationOptions(temp_.Path() / "player", server_.BaseUrl());
         options_.Seed = 11;
         options_.InstallComponents = UI::InstallGameScreens;
     }

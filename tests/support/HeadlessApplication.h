@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app_shell/application/Application.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace test_support {
+
+// The real application as the headless tests run it: a fixed step, the shipped data of the
+// source tree (tests run from it), the build's generated art and sounds, the player's data in
+// the folder given and the content server given.
+inline Velmora::scripts::AppShell::ApplicationOptions HeadlessApplicationOptions(
+    const std::filesystem::path& playerFolder, std::string serverAddress) {
+    Velmora::scripts::AppShell::ApplicationOptions options;
+    options.Headless = true;
+    options.FixedStep = std::chrono::microseconds(16'667);
+    options.DataFolder = playerFolder;
+    options.ShippedDataFolder = std::filesystem::current_path() / "data";
+    options.GeneratedDataFolder = GAME_GENERATED_DATA_DIR;
+    options.ServerAddress = std::move(serverAddress);
+    return options;
+}
+
+}  // namespace test_support

@@ -3,6 +3,7 @@
 #include "app_shell/application/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/UserDataFolder.h"
+#include "screens/app/Autoplay.h"
 #include "screens/app/GameScreens.h"
 
 #include <fmt/format.h>
@@ -13,6 +14,39 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <thread>
+
+namespace {
+
+// Frames until the scripted player has finished its games (exit 0), the window closes, or the
+// frame limit is reached first (exit 3: the games did not finish).
+int RunAutoplay(Velmora::scripts::AppShell::Application& application, int games,
+                std::optional<int> frames, const std::optional<std::string>& screenshots,
+                bool headless) {
+    Velmora::scripts::UI::Autoplay::Options options;
+    options.Games = games;
+    if (screenshots) {
+        std::filesystem::create_directories(*screenshots);
+        options.ScreenshotFolder = *screenshots;
+    }
+    Velmora::scripts::UI::Autoplay player(application, options);
+    using Clock = std::chrono::steady_clock;
+    auto next = Clock::now();
+    for (int frame = 0; !frames || frame < *frames; ++frame) {
+        if (!application.Frame()) break;
+        player.Step();
+        if (player.Done()) break;
+        if (headless) continue;
+        next += std::chrono::microseconds(16'667);
+        std::this_thread::sleep_until(next);
+        if (next < Clock::now()) next = Clock::now();
+    }
+    engine::Log::Info("Autoplay - {0} placement(s), {1}.", player.Placements(),
+                      player.Done() ? "every game played" : "stopped before the games ended");
+    return player.Done() ? 0 : 3;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Velmora Blocks"};
@@ -22,6 +56,8 @@ int main(int argc, char** argv) {
     std::optional<std::string> dataDir;
     std::optional<std::string> server;
     std::optional<std::uint64_t> seed;
+    std::optional<int> autoplay;
+    std::optional<std::string> screenshots;
     app.add_flag("--headless", headless, "No window and no sound device");
     app.add_option("--frames", frames, "Exit (code 0) after this many frames")
         ->check(CLI::PositiveNumber);
@@ -31,6 +67,11 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "Seed of the block dealing, for repeatable games");
     app.add_flag("--software-renderer", softwareRenderer,
                  "Draw with SDL's software renderer (the same pixels on every machine)");
+    app.add_option("--autoplay", autoplay,
+                   "Play this many Classic games with scripted pointer events, then exit")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--screenshots", screenshots,
+                   "With --autoplay: write a window screenshot at clears and results here");
     CLI11_PARSE(app, argc, argv);
 
     const auto folder = engine::ResolveUserDataFolder(
@@ -55,7 +96,8 @@ int main(int argc, char** argv) {
     options.InstallComponents = Velmora::scripts::UI::InstallGameScreens;
     try {
         Velmora::scripts::AppShell::Application application(options);
-        return application.Run(frames);
+        if (!autoplay) return application.Run(frames);
+        return RunAutoplay(application, *autoplay, frames, screenshots, headless);
     } catch (const std::exception& e) {
         engine::Log::Error("velmora_blocks - {0}", e.what());
         return 1;

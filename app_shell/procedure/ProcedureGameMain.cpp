@@ -30,7 +30,8 @@ void ProcedureGameMain::Enter(GameFramework::ProcedureManager&) {
                 adventureUnlocked ? "home" : "Classic game");
             return;
         }
-        if (adventureUnlocked) {
+        // Without a home screen in this build, the game itself is the first screen.
+        if (adventureUnlocked && ui->CanOpenUIForm(Constant::UIFormType::UIGameMode)) {
             const int serialId = ui->OpenUIForm(Constant::UIFormType::UIGameMode);
             if (serialId < 0) {
                 engine::Log::Error("ProcedureGameMain - The home screen did not open ({0}).",

@@ -143,10 +143,23 @@ void UIManagerComponent::RunCallbacks(int serialId, UIFormLogic* form,
     }
 }
 
+bool UIManagerComponent::CanOpenUIForm(Constant::UIFormType formType) const {
+    const int themeId = currentThemeId_ ? currentThemeId_() : 0;
+    const std::optional<std::string> asset = forms_.FindAssetPath(themeId, formType);
+    return asset && ui_.HasUIFormFactory(*asset);
+}
+
 void UIManagerComponent::GotoHome() {
     // A form still loading would arrive over the home screen; it is dropped on arrival.
     ui_.CloseAllLoadingUIForms();
     ui_.CloseAllLoadedUIForms();
+    // A build without the home screen has the Classic game as its home: the player lands on
+    // their saved game rather than on an empty screen.
+    if (!CanOpenUIForm(Constant::UIFormType::UIGameMode)) {
+        engine::Log::Warning("UIManagerComponent - No home screen in this build; Classic instead.");
+        StartClassicGame();
+        return;
+    }
     static_cast<void>(OpenUIForm(Constant::UIFormType::UIGameMode));
 }
 

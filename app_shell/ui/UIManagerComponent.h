@@ -83,6 +83,8 @@ class UIManagerComponent final : public engine::IUpdatable {
     // Called once with the open result of that serial id, after the callbacks added before it.
     void AddOpenCallback(int serialId, OpenCallback callback);
 
+    // A Form row for the kind in the current theme, and a view for it in this build.
+    bool CanOpenUIForm(Constant::UIFormType formType) const;
     void GotoHome();
     void StartClassicGame();
 

@@ -39,6 +39,8 @@ class UIManager {
     UIManager& operator=(const UIManager&) = delete;
 
     void RegisterUIFormFactory(std::string assetName, Factory factory);
+    // Whether this build can make the form's view.
+    bool HasUIFormFactory(std::string_view assetName) const { return factories_.Has(assetName); }
 
     // False when a group of that name exists.
     bool AddUIGroup(std::string name, int depth = 0);

@@ -80,8 +80,8 @@ ClassicResultView BuildClassicResultView(engine::GameObject& root, bool newRecor
 
     engine::GameObject& ribbon = Build::Child(panel, "Header", {780, 170}, {0, 500});
     Build::Picture(ribbon, ThemeSprites::UI(newRecord ? "ribbon_new_best" : "panel_header"));
-    Build::Label(Build::Stretched(ribbon, "Title"), newRecord ? "New Best!" : "Game Over",
-                 {.size = 78});
+    // The record ribbon carries its own lettering; the plain header gets its title as text.
+    if (!newRecord) Build::Label(Build::Stretched(ribbon, "Title"), "Game Over", {.size = 78});
 
     engine::GameObject& header = Build::Child(panel, "HeaderPicture", {260, 260}, {0, 250});
     Build::Picture(header, ThemeSprites::UI(newRecord ? "crown" : "trophy"));

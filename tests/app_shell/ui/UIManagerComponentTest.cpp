@@ -178,6 +178,20 @@ TEST_F(UIManagerComponentTest, GotoHomeLeavesExactlyOneHomeForm) {
     EXPECT_EQ(Loaded(), std::vector<std::string>{FormAsset("UIGameMode")});
 }
 
+// A build may list a home screen it has no view for: home is then the Classic game.
+TEST_F(UIManagerComponentTest, WithoutAHomeViewGoingHomeOpensTheClassicGame) {
+    theme = 3;
+    rows.Add({300, UIFormType::UIGameMode, 3, FormAsset("HomeWithoutView")});
+    rows.Add({301, UIFormType::UIGameClassic, 3, FormAsset("UIGameClassic")});
+    EXPECT_FALSE(manager.CanOpenUIForm(UIFormType::UIGameMode));
+    EXPECT_TRUE(manager.CanOpenUIForm(UIFormType::UIGameClassic));
+    EXPECT_FALSE(manager.CanOpenUIForm(UIFormType::UISettings)) << "no row in this theme";
+    manager.GotoHome();
+    harness.Pump();
+    harness.Pump();
+    EXPECT_EQ(Loaded(), std::vector<std::string>{FormAsset("UIGameClassic")});
+}
+
 TEST_F(UIManagerComponentTest, OpenCallbacksRunOnceInOrderAndAreThenForgotten) {
     std::vector<std::string> calls;
     const int id = manager.OpenUIForm(UIFormType::UIGameMode);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/input/InputEvent.h"
+#include "engine/math/Vector2.h"
+#include "game_rules/Vector2Int.h"
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+
+namespace Velmora::scripts::AppShell {
+class Application;
+}
+
+namespace Velmora::scripts::UI {
+
+// A player made of pointer events, for demonstrations and screenshot runs: it waits until the
+// Classic screen waits for a move, picks the placement that clears the most lines (then leaves
+// the fewest exposed edges), and drags that group there as a finger would — press on the
+// slot, lift, glide to the cell, release — through the same input road as the mouse. At the
+// end of a game it taps "Play Again" on the result popup. It reads the screen, never the save.
+class Autoplay {
+  public:
+    struct Options {
+        // Games to finish before Done() turns true.
+        int Games = 1;
+        // Frames between two pointer steps, so the motion is visible.
+        int StepFrames = 4;
+        // When set, a screenshot of the window is written here at each clear and each result.
+        std::optional<std::filesystem::path> ScreenshotFolder;
+    };
+
+    Autoplay(AppShell::Application& app, Options options);
+
+    // After each frame. Sends at most one pointer event.
+    void Step();
+    bool Done() const { return gamesFinished_ >= options_.Games; }
+    int Placements() const { return placements_; }
+    // No move under way: the last drop was released and its frames have passed.
+    bool Idle() const { return script_.empty() && wait_ == 0; }
+    // The Classic screen is open and its game waits for the player's next move.
+    static bool ClassicWaitsForPlayer();
+
+  private:
+    bool PlanMove();
+    bool PlanReplay();
+    void Send(const engine::InputEvent& event);
+    void Screenshot(const char* what);
+
+    AppShell::Application& app_;
+    Options options_;
+    std::deque<engine::InputEvent> script_;
+    int wait_ = 0;
+    int placements_ = 0;
+    int gamesFinished_ = 0;
+    int shots_ = 0;
+    int lastScore_ = 0;
+    static constexpr int kResultPauseFrames = 45;
+    bool resultSeen_ = false;
+    bool replayTapped_ = false;
+    // The move under way: which slot, the cell its top-left shape cell goes to, and where the
+    // pointer was after the lift.
+    std::size_t pendingSlot_ = 0;
+    GameLogic::Vector2Int pendingAnchor_;
+    engine::Vector2 pendingLift_;
+};
+
+}  // namespace Velmora::scripts::UI

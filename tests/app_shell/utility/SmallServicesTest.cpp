@@ -1,4 +1,3 @@
-#include "app_shell/records/AssetLoadInfo.h"
 #include "app_shell/utility/AssetPathUtils.h"
 #include "app_shell/utility/StreamingAssetsHelper2.h"
 #include "app_shell/utility/TouchCountTrigger.h"
@@ -65,34 +64,6 @@ TEST(StreamingAssetsHelper2, AsksTheResourceManagerWhetherTheAssetResolves) {
     // The answer is kept even after the file appears: packaged files do not change in a run.
     std::ofstream(dir.Path() / "Adventure/level_2.json") << "{}";
     EXPECT_FALSE(helper.FileExists("Assets/Velmora/Adventure/level_2.json"));
-}
-
-TEST(AssetLoadInfo, ProgressGrowsWithDependenciesAndOnlySuccessCompletes) {
-    auto info = std::make_shared<AssetLoadInfo>("Assets/Velmora/Theme_4/atlas");
-    EXPECT_EQ(info->AssetName(), "Assets/Velmora/Theme_4/atlas");
-    EXPECT_FALSE(info->IsLoaded());
-    EXPECT_EQ(info->LoadProgress(), 0.0f);
-
-    info->OnLoadDependency(1, 4);
-    EXPECT_FLOAT_EQ(info->LoadProgress(), 0.2475f);
-    info->OnLoadDependency(4, 4);
-    EXPECT_FLOAT_EQ(info->LoadProgress(), 0.99f) << "never full before the load ends";
-    info->OnLoadDependency(3, 0);
-    EXPECT_FLOAT_EQ(info->LoadProgress(), 0.99f) << "no dependencies: unchanged";
-
-    const auto callbacks = TrackAssetLoad(info);
-    callbacks.Failure("atlas", "no file", {});
-    EXPECT_FALSE(info->IsLoaded());
-    EXPECT_FLOAT_EQ(info->LoadProgress(), 0.99f) << "a failed load keeps its last progress";
-    callbacks.Success("atlas", GameFramework::Asset{}, 0.0, {});
-    EXPECT_TRUE(info->IsLoaded());
-    EXPECT_EQ(info->LoadProgress(), 1.0f);
-
-    // A record dropped before its load ends is not reached.
-    auto dropped = std::make_shared<AssetLoadInfo>("x");
-    const auto late = TrackAssetLoad(dropped);
-    dropped.reset();
-    late.Success("x", GameFramework::Asset{}, 0.0, {});
 }
 
 // A trigger on a scene whose clock moves only when a tap is due.

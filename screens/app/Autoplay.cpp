@@ -9,7 +9,7 @@
 #include "engine/render/Surface.h"
 #include "engine/scene/GameObject.h"
 #include "framework/ui/UIManager.h"
-#include "game_rules/BlockDataMap.h"
+#include "game_rules/play/GreedyPlacement.h"
 #include "screens/classic/UIGameClassic.h"
 #include "screens/game/BlockGroup.h"
 #include "screens/game/GameBoard.h"
@@ -50,33 +50,17 @@ bool WaitingForPlayer(const UIGameClassic& screen) {
     return true;
 }
 
-// The placement that clears the most lines, then leaves the fewest exposed edges.
+// The offer as the slots show it; an empty slot is an empty entry.
 std::optional<Move> ChooseMove(const UIGameClassic& screen) {
-    const GameLogic::BlockDataMapExtra* board = screen.CurrentGame()->blockDataMap();
-    std::optional<Move> best;
-    int bestLines = -1;
-    int bestEdges = 0;
-    const auto& slots = screen.BlockGroupSlots();
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const BlockGroup* group = slots[i]->GroupView();
-        if (group == nullptr || !group->Data()) continue;
-        const auto& shape = *group->Data()->BlocksData();
-        for (int x = 0; x + shape.Width() <= board->Width(); ++x)
-            for (int y = 0; y + shape.Height() <= board->Height(); ++y) {
-                if (!board->CanPut(shape, x, y)) continue;
-                GameLogic::BlockDataMap trial = board->Clone();
-                trial.Set(shape, x, y);
-                const int lines = trial.CountFullLine();
-                trial.ClearFullLine();
-                const int edges = trial.GetEdgeNum();
-                if (lines > bestLines || (lines == bestLines && edges < bestEdges)) {
-                    best = Move{i, {x, y}};
-                    bestLines = lines;
-                    bestEdges = edges;
-                }
-            }
+    GameLogic::BlockGroupDataList offer;
+    for (const UIBlockGroupSlot* slot : screen.BlockGroupSlots()) {
+        const BlockGroup* group = slot->GroupView();
+        offer.push_back(group != nullptr ? group->Data() : nullptr);
     }
-    return best;
+    const auto placement =
+        GameLogic::ChooseGreedyPlacement(*screen.CurrentGame()->blockDataMap(), offer);
+    if (!placement) return std::nullopt;
+    return Move{static_cast<std::size_t>(placement->slot), placement->anchor};
 }
 
 // The first object of that name at any depth under root.

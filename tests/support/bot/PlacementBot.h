@@ -3,6 +3,7 @@
 #include "game_rules/BlockDataMap.h"
 #include "game_rules/BlockDataMapExtra.h"
 #include "game_rules/game/IBlockGenerator.h"
+#include "game_rules/play/GreedyPlacement.h"
 #include "game_rules/records/GameSnapshotData.h"
 #include "tests/support/bot/BotGame.h"
 #include "tests/support/bot/GeneratorServices.h"
@@ -24,40 +25,11 @@ namespace generator_bot {
 using Velmora::scripts::GameLogic::BlockGroupDataList;
 using Velmora::scripts::GameLogic::IBlockGenerator;
 
-struct Placement {
-    int slot = 0;
-    Vector2Int anchor;
-    friend bool operator==(const Placement&, const Placement&) = default;
-};
+using Velmora::scripts::GameLogic::Placement;
 
-// Among the groups still offered and every anchor where one fits (slot order, x outer, y
-// inner): the placement that clears the most lines, then leaves the fewest exposed edges; the
-// first such wins. None when no group fits.
 inline std::optional<Placement> ChoosePlacement(const BlockDataMapExtra& board,
                                                 const BlockGroupDataList& offer) {
-    std::optional<Placement> best;
-    int bestLines = -1;
-    int bestEdges = 0;
-    for (std::size_t slot = 0; slot < offer.size(); ++slot) {
-        if (!offer[slot]) continue;
-        const BlockDataMapExtra& shape = *offer[slot]->BlocksData();
-        for (int x = 0; x + shape.Width() <= board.Width(); ++x) {
-            for (int y = 0; y + shape.Height() <= board.Height(); ++y) {
-                if (!board.CanPut(shape, x, y)) continue;
-                Velmora::scripts::GameLogic::BlockDataMap trial = board.Clone();
-                trial.Set(shape, x, y);
-                const int lines = trial.CountFullLine();
-                trial.ClearFullLine();
-                const int edges = trial.GetEdgeNum();
-                if (lines > bestLines || (lines == bestLines && edges < bestEdges)) {
-                    best = Placement{static_cast<int>(slot), Vector2Int(x, y)};
-                    bestLines = lines;
-                    bestEdges = edges;
-                }
-            }
-        }
-    }
-    return best;
+    return Velmora::scripts::GameLogic::ChooseGreedyPlacement(board, offer);
 }
 
 // A set as text: each group's shape rows and the treasure ids on its cells.

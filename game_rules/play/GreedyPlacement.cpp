@@ -1,0 +1,34 @@
+#include "game_rules/play/GreedyPlacement.h"
+
+#include "game_rules/BlockDataMap.h"
+
+namespace Velmora::scripts::GameLogic {
+
+std::optional<Placement> ChooseGreedyPlacement(const BlockDataMapExtra& board,
+                                               const BlockGroupDataList& offer) {
+    std::optional<Placement> best;
+    int bestLines = -1;
+    int bestEdges = 0;
+    for (std::size_t slot = 0; slot < offer.size(); ++slot) {
+        if (!offer[slot]) continue;
+        const BlockDataMapExtra& shape = *offer[slot]->BlocksData();
+        for (int x = 0; x + shape.Width() <= board.Width(); ++x) {
+            for (int y = 0; y + shape.Height() <= board.Height(); ++y) {
+                if (!board.CanPut(shape, x, y)) continue;
+                BlockDataMap trial = board.Clone();
+                trial.Set(shape, x, y);
+                const int lines = trial.CountFullLine();
+                trial.ClearFullLine();
+                const int edges = trial.GetEdgeNum();
+                if (lines > bestLines || (lines == bestLines && edges < bestEdges)) {
+                    best = Placement{static_cast<int>(slot), Vector2Int(x, y)};
+                    bestLines = lines;
+                    bestEdges = edges;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace Velmora::scripts::GameLogic

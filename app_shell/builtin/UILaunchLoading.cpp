@@ -20,14 +20,6 @@ constexpr int kBackgroundBands = 8;
 // The fill sits inside the frame's rim.
 constexpr float kFillInset = 10;
 
-engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vector2 size,
-                          engine::Vector2 position) {
-    engine::GameObject& object = parent.CreateChild(std::move(name));
-    object.Transform().SetSizeDelta(size);
-    object.Transform().SetAnchoredPosition(position);
-    return object;
-}
-
 // The picture arrives later; a pill is stretched only along its straight middle.
 void LoadPicture(const Asset::LoadAssetFunction& load, const char* assetName, engine::Image& image,
                  bool slicedPill) {
@@ -86,8 +78,9 @@ GameFramework::ViewTemplate::Builder UILaunchLoading::Builder(Asset::LoadAssetFu
     return [load = std::move(load)](engine::GameObject& root) {
         root.Transform().Stretch();
 
-        // The backdrop is drawn in horizontal bands of one picture: SDL's software renderer
-        // crashes on a single stretched quad of about a quarter million pixels or more.
+        // The backdrop is drawn in horizontal bands of one picture: each band stays below the
+        // size from which the engine draws a quad as triangles, so the software renderer keeps
+        // its scaled copy, the sharper of the two for a downscaled picture.
         auto& background = root.CreateChild("Background");
         background.Transform().Stretch();
         std::vector<engine::WeakRef<engine::Image>> bands;
@@ -103,15 +96,15 @@ GameFramework::ViewTemplate::Builder UILaunchLoading::Builder(Asset::LoadAssetFu
             bands.emplace_back(image);
         }
 
-        auto& logo = Child(root, "Logo", {920, 490}, {0, 330});
+        auto& logo = root.CreateChild("Logo", {920, 490}, {0, 330});
         auto& logoImage = logo.AddComponent<engine::Image>();
         logoImage.SetColor(engine::Color::Clear());
 
         // Bar and status near the bottom of the screen.
-        auto& bar = Child(root, "Progress", kBarSize, {0, -620});
+        auto& bar = root.CreateChild("Progress", kBarSize, {0, -620});
         auto& frameImage = bar.AddComponent<engine::Image>();
         frameImage.SetColor(engine::Color::FromRgba8(20, 22, 48));
-        auto& fillArea = Child(bar, "FillArea", {}, {});
+        auto& fillArea = bar.CreateChild("FillArea", {}, {});
         fillArea.Transform().Stretch();
         fillArea.Transform().SetOffsetMin({kFillInset, kFillInset});
         fillArea.Transform().SetOffsetMax({-kFillInset, -kFillInset});
@@ -123,7 +116,7 @@ GameFramework::ViewTemplate::Builder UILaunchLoading::Builder(Asset::LoadAssetFu
         auto& fillImage = fill.AddComponent<engine::Image>();
         fillImage.SetColor(engine::Color::FromRgba8(255, 196, 64));
 
-        auto& status = Child(root, "Status", {900, 80}, {0, -530});
+        auto& status = root.CreateChild("Status", {900, 80}, {0, -530});
         auto& text = status.AddComponent<engine::Text>();
         text.SetFontSize(46);
         text.SetAlignment(engine::TextAnchor::MiddleCenter);

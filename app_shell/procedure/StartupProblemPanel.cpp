@@ -25,13 +25,6 @@ constexpr float kButtonWidth = 340;
 constexpr float kButtonHeight = 130;
 constexpr float kButtonGap = 60;
 
-GameObject& Box(GameObject& parent, std::string name, Vector2 size, Vector2 position) {
-    GameObject& object = parent.CreateChild(std::move(name));
-    object.Transform().SetSizeDelta(size);
-    object.Transform().SetAnchoredPosition(position);
-    return object;
-}
-
 engine::Text& Label(GameObject& object, std::string_view text, int size) {
     auto& label = object.AddComponent<engine::Text>();
     label.SetText(std::string(text));
@@ -61,9 +54,9 @@ void StartupProblemPanel::Show(std::string_view message, std::vector<LaunchChoic
     dim.Transform().Stretch();
     dim.AddComponent<engine::Image>().SetColor(Color{0, 0, 0, 0.6f});
 
-    GameObject& panel = Box(root, "Panel", {kPanelWidth, kPanelHeight}, {});
+    GameObject& panel = root.CreateChild("Panel", {kPanelWidth, kPanelHeight}, {});
     panel.AddComponent<engine::Image>().SetColor(Color::FromRgba8(36, 42, 78));
-    GameObject& text = Box(panel, "Message", {kPanelWidth - 100, 320}, {0, 110});
+    GameObject& text = panel.CreateChild("Message", {kPanelWidth - 100, 320}, {0, 110});
     Label(text, message, 44);
 
     const float count = static_cast<float>(choices_.size());
@@ -71,12 +64,12 @@ void StartupProblemPanel::Show(std::string_view message, std::vector<LaunchChoic
     for (std::size_t i = 0; i < choices_.size(); ++i) {
         const float x =
             -rowWidth / 2 + kButtonWidth / 2 + static_cast<float>(i) * (kButtonWidth + kButtonGap);
-        GameObject& button = Box(panel, fmt::format("Button_{0}", choices_[i].Label),
-                                 {kButtonWidth, kButtonHeight}, {x, -200});
+        GameObject& button = panel.CreateChild(fmt::format("Button_{0}", choices_[i].Label),
+                                               {kButtonWidth, kButtonHeight}, {x, -200});
         button.AddComponent<engine::Image>().SetColor(i == 0 ? Color::FromRgba8(255, 168, 38)
                                                              : Color::FromRgba8(92, 104, 160));
         clicks_.push_back(button.AddComponent<engine::Button>().OnClick([this, i] { Choose(i); }));
-        GameObject& label = Box(button, "Label", {kButtonWidth, kButtonHeight}, {});
+        GameObject& label = button.CreateChild("Label", {kButtonWidth, kButtonHeight}, {});
         Label(label, choices_[i].Label, 48);
     }
 }

@@ -113,6 +113,13 @@ GameObject& GameObject::CreateChild(std::string name) {
     return scene_.CreateObject(std::move(name), this);
 }
 
+GameObject& GameObject::CreateChild(std::string name, Vector2 size, Vector2 anchoredPosition) {
+    GameObject& child = CreateChild(std::move(name));
+    child.Transform().SetSizeDelta(size);
+    child.Transform().SetAnchoredPosition(anchoredPosition);
+    return child;
+}
+
 GameObject& GameObject::Child(std::size_t index) const {
     if (index >= children_.size())
         throw std::out_of_range(

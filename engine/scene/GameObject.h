@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/WeakRef.h"
 
 namespace engine {
@@ -61,6 +62,8 @@ class GameObject final : public Tracked {
     // scene, or destroyed.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     GameObject& CreateChild(std::string name);
+    // A child of that size at that position from its anchors, the way views are laid out.
+    GameObject& CreateChild(std::string name, Vector2 size, Vector2 anchoredPosition);
 
     std::size_t ChildCount() const { return children_.size(); }
     // Throws std::out_of_range for an index past the last child.

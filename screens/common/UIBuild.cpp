@@ -14,10 +14,7 @@ namespace Velmora::scripts::UI::Build {
 
 engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vector2 size,
                           engine::Vector2 position) {
-    engine::GameObject& object = parent.CreateChild(std::move(name));
-    object.Transform().SetSizeDelta(size);
-    object.Transform().SetAnchoredPosition(position);
-    return object;
+    return parent.CreateChild(std::move(name), size, position);
 }
 
 engine::GameObject& Stretched(engine::GameObject& parent, std::string name) {

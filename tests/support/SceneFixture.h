@@ -29,10 +29,7 @@ struct SceneFixture {
     // A child with anchors and pivot at the centre, of that size, at that anchored position.
     engine::GameObject& Box(engine::GameObject& parent, std::string name, engine::Vector2 size,
                             engine::Vector2 position = {}) {
-        engine::GameObject& object = parent.CreateChild(std::move(name));
-        object.Transform().SetSizeDelta(size);
-        object.Transform().SetAnchoredPosition(position);
-        return object;
+        return parent.CreateChild(std::move(name), size, position);
     }
 
     void Frame() { frames.Step(std::chrono::milliseconds(16)); }

@@ -31,10 +31,7 @@ const std::array<Color, DemoBoard::kFaceCount> kFaceColors{Color::FromRgba8(255,
                                                            Color::FromRgba8(176, 102, 255)};
 
 GameObject& Child(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    GameObject& object = parent.CreateChild(std::move(name));
-    object.Transform().SetSizeDelta(size);
-    object.Transform().SetAnchoredPosition(position);
-    return object;
+    return parent.CreateChild(std::move(name), size, position);
 }
 
 engine::Image& Picture(GameObject& object, const engine::SpriteAtlas& atlas, const char* sprite,

@@ -221,8 +221,10 @@ struct Application::Services final : engine::IUpdatable {
         FrameworkComponents::UIManagerComponent::Register(Registry, *UIManager);
         SoundManager->Register(Registry);
         Registry.Add(GameEntry::kGameItemPool, *GameItemPool, [this] {
-            // Without the screens' views there is nothing to pool yet; start-up skips the pools.
-            if (ItemPoolViewsAvailable()) GameItemPool->Init();
+            // The pools made of views built in code (markers) are readied at launch, before
+            // the tables; the theme's pools follow in the preload. Without the screens' views
+            // there is nothing to pool, and the preload skips the pools.
+            if (GameItemPool->BlockTreasureTemplate) GameItemPool->Init();
         });
     }
 

@@ -130,9 +130,6 @@ void InstallGameScreens(AppShell::Application& app) {
     pools.BlockTreasureTemplate = std::make_shared<const GameFramework::ViewTemplate>(
         "Assets/Velmora/Prefab/BlockTreasure.prefab",
         [](engine::GameObject& root) { BuildBlockTreasure(root); });
-    // Start-up readies the pools at launch only when the theme's views can be seen then, which
-    // is before the tables are read; the treasure pools need nothing of the tables.
-    pools.Init();
     EffectSound::Install(
         registry.Find<FrameworkComponents::SoundManagerComponent>(GameEntry::kSoundManager));
     LoadThemeSprites(resources, FrameworkComponents::ThemeComponent::LaunchThemeId);

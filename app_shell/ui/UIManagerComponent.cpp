@@ -183,12 +183,16 @@ void UIManagerComponent::OnBackKey() {
 
 void UIManagerComponent::ShowToast(std::string text, float showtime,
                                    std::function<void()> callback) {
-    if (!toastTemplate_) return;
     GameFramework::UIGroup* group = ui_.GetUIGroup(kToastGroup);
-    if (group == nullptr) return;
-    engine::GameObject& parent = group->GroupObject();
-    if (parent.GetComponent<FrameWorkHelper::UIGroupHelper>() == nullptr) return;
-    UI::IUIToast& toast = toastTemplate_(parent);
+    engine::GameObject* parent = group != nullptr ? &group->GroupObject() : nullptr;
+    if (!toastTemplate_ || parent == nullptr ||
+        parent->GetComponent<FrameWorkHelper::UIGroupHelper>() == nullptr) {
+        // Whoever waits on the toast (a popup that goes on after it) must not wait forever.
+        engine::Log::Warning("UIManagerComponent - no toast can be shown: {0}", text);
+        if (callback) callback();
+        return;
+    }
+    UI::IUIToast& toast = toastTemplate_(*parent);
     toast.Show(std::move(text), showtime, std::move(callback));
 }
 

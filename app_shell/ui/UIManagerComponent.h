@@ -93,6 +93,8 @@ class UIManagerComponent final : public engine::IUpdatable {
     // UGuiForm that allows it. The last form is never closed this way.
     void OnBackKey();
 
+    // A toast in the group "Toast" for `showtime` seconds, then the callback. When no toast
+    // can be shown (no template, no "Toast" group object) the callback runs at once.
     void ShowToast(std::string text, float showtime, std::function<void()> callback = {});
     void ShowTestToast() { ShowToast("This is test message.", 1.5f); }
 

@@ -264,7 +264,8 @@ TEST_F(UIManagerComponentTest, TopFormIsTheLastOpenedAndDepthValuesOrderForms) {
 TEST_F(UIManagerComponentTest, ToastNeedsATemplateAndTheToastGroupObject) {
     int called = 0;
     manager.ShowToast("no template", 1, [&] { ++called; });
-    EXPECT_EQ(called, 0);
+    EXPECT_EQ(called, 1) << "a toast that cannot show still lets its caller go on";
+    called = 0;
 
     RecordingToast toast;
     engine::GameObject* parent = nullptr;
@@ -290,11 +291,14 @@ TEST(UIManagerComponentGroups, ToastGroupWithoutItsGroupObjectShowsNothing) {
     RecordingToast toast;
     manager.SetToastTemplate(
         [&](engine::GameObject&) -> Velmora::scripts::UI::IUIToast& { return toast; });
-    manager.ShowToast("before init", 1);
+    int called = 0;
+    manager.ShowToast("before init", 1, [&] { ++called; });
     EXPECT_TRUE(toast.shown.empty());
+    EXPECT_EQ(called, 1) << "the callback of a toast that cannot show is never dropped";
     manager.Init();
-    manager.ShowToast("after init", 1);
+    manager.ShowToast("after init", 1, [&] { ++called; });
     EXPECT_EQ(toast.shown.size(), 1u);
+    EXPECT_EQ(called, 2);
 }
 
 struct AtlasCase {

@@ -36,6 +36,17 @@ void GameEntry::InitBuiltinComponents(const GameFramework::ComponentRegistry& re
     Sound = registry.Find<GameFramework::SoundManager>("Sound");
     UI = registry.Find<GameFramework::UIManager>("UI");
     WebRequest = registry.Find<GameFramework::WebRequestManager>("WebRequest");
+    RuntimeLocalization =
+        registry.Find<REDivu::GFExtend::RuntimeLocalizationComponent>(kRuntimeLocalization);
+    // Started here, not at construction: the key-value store holding the player's language
+    // is opened once the application is built.
+    if (const auto* start = registry.InitOf(kRuntimeLocalization); RuntimeLocalization && start) {
+        try {
+            (*start)();
+        } catch (const std::exception& e) {
+            engine::Log::Error("GameEntry - {0} Init failed: {1}", kRuntimeLocalization, e.what());
+        }
+    }
 }
 
 std::vector<std::string> GameEntry::InitCustomComponents(
@@ -90,6 +101,7 @@ void GameEntry::Reset() {
     Sound = nullptr;
     UI = nullptr;
     WebRequest = nullptr;
+    RuntimeLocalization = nullptr;
     UIManager = nullptr;
     Builtin = nullptr;
     ThemeManager = nullptr;

@@ -21,6 +21,10 @@ class UIManager;
 class WebRequestManager;
 }  // namespace GameFramework
 
+namespace REDivu::GFExtend {
+class RuntimeLocalizationComponent;
+}
+
 namespace Velmora::scripts::FrameworkComponents {
 class AccountComponent;
 class AdComponent;
@@ -59,6 +63,8 @@ class GameEntry {
     static inline GameFramework::SoundManager* Sound = nullptr;
     static inline GameFramework::UIManager* UI = nullptr;
     static inline GameFramework::WebRequestManager* WebRequest = nullptr;
+    // The language, the player's remembered choice and the dictionary reads, over Localization.
+    static inline REDivu::GFExtend::RuntimeLocalizationComponent* RuntimeLocalization = nullptr;
 
     // Game components.
     static inline FrameworkComponents::UIManagerComponent* UIManager = nullptr;
@@ -73,6 +79,7 @@ class GameEntry {
     static inline FrameworkComponents::ZQComponent* Zq = nullptr;
 
     // The registry names, one per member, as the application registers them.
+    static constexpr const char* kRuntimeLocalization = "RuntimeLocalizationComponent";
     static constexpr const char* kAccount = "AccountComponent";
     static constexpr const char* kUIManager = "UIManagerComponent";
     static constexpr const char* kBuiltin = "BuiltinDataComponent";
@@ -84,10 +91,11 @@ class GameEntry {
     static constexpr const char* kSoundManager = "SoundManagerComponent";
     static constexpr const char* kZq = "ZQComponent";
 
-    // InitBuiltinComponents, then InitCustomComponents. A game component that the application
-    // does not have (one not built in this version) is reported once per run and skipped; one
-    // whose start-up call throws is logged, and the others still start. Returns the names of
-    // the components that did not start, in start-up order.
+    // InitBuiltinComponents (which also starts the runtime localization, a framework-level
+    // component the game's components may use), then InitCustomComponents. A game component that
+    // the application does not have (one not built in this version) is reported once per run and
+    // skipped; one whose start-up call throws is logged, and the others still start. Returns the
+    // names of the components that did not start, in start-up order.
     static std::vector<std::string> Init(const GameFramework::ComponentRegistry& registry);
     static void InitBuiltinComponents(const GameFramework::ComponentRegistry& registry);
     static std::vector<std::string> InitCustomComponents(

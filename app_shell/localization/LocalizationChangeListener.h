@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "app_shell/framework_ext/UGuiFormBehaviour.h"
 #include "framework/events/EventBus.h"
 
 #include <functional>
@@ -9,9 +9,9 @@
 namespace REDivu::GFExtend {
 
 // A child of a form that refreshes itself when the form opens and whenever a dictionary has
-// been read while the form is open. The form calls the four hooks; between OnOpen and OnClose
-// it is subscribed exactly once.
-class LocalizationChangeListener : public engine::Component {
+// been read while the form is open. Its form (UGuiForm) calls the hooks as it inits, opens,
+// closes and recycles; between OnOpen and OnClose it is subscribed exactly once.
+class LocalizationChangeListener : public UGuiFormBehaviour {
   public:
     // Without a bus it takes GameEntry::Event at OnInit.
     explicit LocalizationChangeListener(GameFramework::EventBus* event = nullptr) : Event(event) {}
@@ -19,10 +19,9 @@ class LocalizationChangeListener : public engine::Component {
     // Run before UpdateLocalization on every refresh (set up with the form's view).
     std::vector<std::function<void()>> updateLocalizationListener;
 
-    virtual void OnInit();
-    virtual void OnOpen();
-    virtual void OnClose();
-    virtual void OnRecycle() {}
+    void OnInit() override;
+    void OnOpen() override;
+    void OnClose() override;
     virtual void UpdateLocalization() {}
 
     // A refresh on demand (a text whose parameters changed).

@@ -2,6 +2,7 @@
 
 #include "app_shell/entry/GameEntry.h"
 #include "app_shell/framework_ext/AwaitableExtensions.h"
+#include "app_shell/localization/RuntimeLocalizationComponent.h"
 #include "app_shell/procedure/ProcedureCheckVersion.h"
 #include "app_shell/procedure/ProcedureInitResources.h"
 #include "app_shell/procedure/ProcedurePreload.h"
@@ -35,6 +36,12 @@ void ProcedureLaunch::Enter(GameFramework::ProcedureManager&) {
         engine::Log::Error("ProcedureLaunch - The loading screen failed: {0}", e.what());
     }
     if (GameEntry::ThemeManager != nullptr) GameEntry::ThemeManager->LoadThemeIdSaved();
+    // The game's texts are English; a language the player chose and whose dictionary was
+    // read stays theirs.
+    if (auto* localization = GameEntry::RuntimeLocalization;
+        localization != nullptr &&
+        localization->CustomLanguage() == REDivu::GFExtend::Language::Unspecified)
+        localization->SetLanguage(REDivu::GFExtend::Language::English);
 }
 
 void ProcedureLaunch::Update(GameFramework::ProcedureManager& owner) {

@@ -1,11 +1,15 @@
 #include "app_shell/framework_ext/UGuiForm.h"
 
 #include "app_shell/framework_ext/UIExtension.h"
+#include "app_shell/localization/LocalizationEvents.h"
+#include "app_shell/localization/LocalizationText.h"
 #include "app_shell/ui/FormHarness.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LocalizationDictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +170,42 @@ TEST_F(UGuiFormTest, ChildComponentsFollowEveryOpenAndCloseWithOneSubscriptionAt
     }
     EXPECT_EQ(log, (std::vector<std::string>{"init", "open", "close", "recycle", "open", "close",
                                              "recycle", "open", "close", "recycle"}));
+}
+
+TEST_F(UGuiFormTest, ATextFromTheDictionaryFollowsItsFormsOpenAndClose) {
+    using REDivu::GFExtend::LoadDictionarySuccessEventArgs;
+    GameFramework::LocalizationDictionary dictionary;
+    dictionary.ParseData("Title\tBlocks\n");
+    engine::Text* label = nullptr;
+    harness.ui.RegisterUIFormFactory(
+        "Titled", [&](engine::GameObject& root) -> GameFramework::UIFormLogic& {
+            engine::GameObject& object = root.CreateChild("Title");
+            label = &object.AddComponent<engine::Text>();
+            label->SetText("template text");
+            object.AddComponent<REDivu::GFExtend::LocalizationText>(&harness.bus, &dictionary)
+                .dictKey = "Title";
+            return root.AddComponent<ProbeForm>();
+        });
+    const auto subscriptions = [&] {
+        return harness.bus.Count(LoadDictionarySuccessEventArgs::EventId());
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ProbeForm& form = OpenNow("Titled");
+        EXPECT_EQ(label->GetText(), "Blocks") << "the form's open shows the dictionary's text";
+        EXPECT_EQ(subscriptions(), 1u);
+
+        // A dictionary read while the form is open refreshes the text.
+        dictionary.ParseData("Title\tBlocs\n");
+        harness.bus.Fire(this, harness.bus.Acquire<LoadDictionarySuccessEventArgs>());
+        harness.Pump();
+        EXPECT_EQ(label->GetText(), "Blocs");
+
+        form.Close(true);
+        EXPECT_EQ(subscriptions(), 0u) << "the form's close unsubscribes";
+        harness.Pump();
+        dictionary.ParseData("Title\tBlocks\n");
+    }
 }
 
 TEST_F(UGuiFormTest, RecycleRestoresRecordedActiveStatesEvenWhenListedTwice) {

@@ -13,6 +13,7 @@
 #include "app_shell/datatable/TableSources.h"
 #include "app_shell/entry/GameEntry.h"
 #include "app_shell/framework_ext/AwaitableExtensions.h"
+#include "app_shell/localization/RuntimeLocalizationComponent.h"
 #include "app_shell/pool/GameItemPoolComponent.h"
 #include "app_shell/pool/IThemePrefabSource.h"
 #include "app_shell/procedure/LaunchView.h"
@@ -20,6 +21,7 @@
 #include "app_shell/procedure/StartupProcedures.h"
 #include "app_shell/sound/AudioData.h"
 #include "app_shell/sound/SoundManagerComponent.h"
+#include "app_shell/theme/ThemeBackground.h"
 #include "app_shell/theme/ThemeComponent.h"
 #include "app_shell/ui/IUIFormTable.h"
 #include "app_shell/ui/UIManagerComponent.h"
@@ -218,6 +220,8 @@ struct Application::Services final : engine::IUpdatable {
         Registry.Add(GameEntry::kAccount, Account, [this] { Account.Init(); });
         Registry.Add(GameEntry::kBuiltin, Builtin);
         Registry.Add(GameEntry::kThemeManager, ThemeManager);
+        Registry.Add(GameEntry::kRuntimeLocalization, RuntimeLocalization,
+                     [this] { RuntimeLocalization.Start(); });
         FrameworkComponents::UIManagerComponent::Register(Registry, *UIManager);
         SoundManager->Register(Registry);
         Registry.Add(GameEntry::kGameItemPool, *GameItemPool, [this] {
@@ -258,6 +262,10 @@ struct Application::Services final : engine::IUpdatable {
     engine::GameObject& PoolRoot;
     GameFramework::DataTableManager DataTable{Resource, Event};
     FrameworkComponents::ThemeComponent ThemeManager{Setting, DataTable, Resource};
+    engine::Image& ThemeBackground =
+        FrameworkComponents::MakeThemeBackground(Host.GetScene(), ThemeManager);
+    REDivu::GFExtend::RuntimeLocalizationComponent RuntimeLocalization{Localization, &Resource,
+                                                                       &Event};
     std::function<int()> ThemeId = [this] { return ThemeManager.ThemeId(); };
     DataTables::FormTableSource FormRows{DataTable};
     DataTables::AudioTableSource AudioRows{DataTable};

@@ -19,8 +19,16 @@ ThemeComponent::ThemeComponent(GameFramework::SettingsStore& settings,
     : settings_(settings), dataTables_(dataTables), resources_(resources) {}
 
 void ThemeComponent::LoadThemeIdSaved() {
-    themeId_ = settings_.GetInt(ThemeSettingSaveKey, DefaultSavedThemeId);
-    if (themeId_ != LaunchThemeId) SetTheme(LaunchThemeId, false);
+    // Theme ids start at 1: anything else stored is damage, and the launch theme replaces it.
+    const int stored = settings_.GetInt(ThemeSettingSaveKey, 0);
+    if (stored >= 1) {
+        themeId_ = stored;
+    } else {
+        themeId_ = LaunchThemeId;
+        settings_.SetInt(ThemeSettingSaveKey, LaunchThemeId);
+    }
+    for (const auto& listener : themeLoadedListeners_)
+        listener(themeId_);
 }
 
 void ThemeComponent::SetTheme(int themeId, bool restart) {
@@ -42,8 +50,19 @@ std::optional<DataTables::DRTheme> ThemeComponent::GetCurrentConfig() const {
     return dataTables_.GetDataRow<DataTables::DRTheme>(themeId_);
 }
 
+void ThemeComponent::SetBackgroundImage(engine::Image& image) {
+    imgBg_ = image;
+    placeholderColor_ = image.GetColor();
+    background_ = image.GetSprite();
+}
+
 void ThemeComponent::UpdateBackgroundImage(std::optional<engine::Sprite> sprite) {
-    if (engine::Image* image = imgBg_.Get()) image->SetSprite(std::move(sprite));
+    engine::Image* image = imgBg_.Get();
+    if (image == nullptr) return;
+    background_ = sprite;
+    // A picture shows as it is; without one the image keeps the colour it was made with.
+    image->SetColor(sprite ? engine::Color::White() : placeholderColor_);
+    image->SetSprite(std::move(sprite));
 }
 
 void ThemeComponent::LoadThemeBg() {
@@ -55,18 +74,18 @@ void ThemeComponent::LoadThemeBg() {
     if (config->BackgroundImage().empty()) return;
 
     GameFramework::LoadAssetCallbacks callbacks;
-    callbacks.Success = [image = std::as_const(imgBg_)](const std::string& name,
-                                                        const GameFramework::Asset& asset, double,
-                                                        const GameFramework::UserData&) {
-        engine::Image* target = image.Get();
-        if (target == nullptr) return;
+    callbacks.Success = [this, alive = std::weak_ptr<bool>(alive_)](
+                            const std::string& name, const GameFramework::Asset& asset, double,
+                            const GameFramework::UserData&) {
+        const auto owner = alive.lock();
+        if (!owner || !*owner || imgBg_.Get() == nullptr) return;
         std::optional<engine::Sprite> sprite;
         if (const auto* texture = std::get_if<std::shared_ptr<engine::Texture>>(&asset);
             texture != nullptr && *texture) {
             // A plain picture becomes one sprite of the whole texture.
             sprite = engine::Sprite::FromTexture(name, *texture);
         }
-        target->SetSprite(std::move(sprite));
+        UpdateBackgroundImage(std::move(sprite));
     };
     try {
         resources_.LoadAsset(config->BackgroundImage(), GameFramework::AssetType::Texture,

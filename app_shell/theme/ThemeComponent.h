@@ -6,8 +6,11 @@
 #include "engine/ui/Image.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace GameFramework {
 class DataTableManager;
@@ -20,20 +23,21 @@ namespace Velmora::scripts::FrameworkComponents {
 // The current theme: its id, kept in the settings store, and its background on the scene's
 // background image. Every themed asset (forms, pools, treasures, sounds) is chosen by this id.
 //
-// Every launch puts the game back on the launch theme: LoadThemeIdSaved turns any other
-// stored id into it, so a theme picked in the picker lasts until the restart the picker
-// itself asks for.
+// A first launch (nothing stored under "theme_id") starts in the launch theme and stores it;
+// from then on every launch starts in the stored theme, so a theme the player picked stays.
 class ThemeComponent {
   public:
     static constexpr std::string_view ThemeSettingSaveKey = "theme_id";
+    // The theme of a first launch.
     static constexpr int LaunchThemeId = 4;
-    // What "theme_id" reads as before anything was stored.
-    static constexpr int DefaultSavedThemeId = 1;
 
     // The services must outlive the component.
     ThemeComponent(GameFramework::SettingsStore& settings,
                    GameFramework::DataTableManager& dataTables,
                    GameFramework::ResourceManager& resources);
+    ~ThemeComponent() { *alive_ = false; }
+    ThemeComponent(const ThemeComponent&) = delete;
+    ThemeComponent& operator=(const ThemeComponent&) = delete;
 
     int ThemeId() const { return themeId_; }
     // Stores nothing; SetTheme is the way to change and keep a theme.
@@ -42,9 +46,15 @@ class ThemeComponent {
     // What SetTheme(id, true) calls: the framework's restart, which runs start-up again.
     void SetRestartHandler(std::function<void()> restart) { restart_ = std::move(restart); }
 
-    // Reads "theme_id" (1 when absent) and, when that is not the launch theme, switches to the
-    // launch theme without a restart.
+    // Makes the stored "theme_id" current; without one (a first launch, or a damaged value below
+    // 1) switches to the launch theme and stores it, without a restart. Then tells the
+    // theme listeners.
     void LoadThemeIdSaved();
+    // Told the current id each time LoadThemeIdSaved has run (the screens load that theme's
+    // sprites).
+    void AddThemeLoadedListener(std::function<void(int themeId)> listener) {
+        themeLoadedListeners_.push_back(std::move(listener));
+    }
 
     // Nothing when the theme is already current. Otherwise makes it current, writes
     // "theme_id" (kept by the store's next save) and, when asked, restarts the framework.
@@ -55,8 +65,8 @@ class ThemeComponent {
     std::optional<DataTables::DRTheme> GetCurrentThemeInfo() const { return GetCurrentConfig(); }
 
     // The scene's full-screen background image; the component does not own it and notices
-    // when it is destroyed.
-    void SetBackgroundImage(engine::Image& image) { imgBg_ = image; }
+    // when it is destroyed. Its colour at this call is what it shows without a picture.
+    void SetBackgroundImage(engine::Image& image);
 
     // Shows the current theme's background: no row clears the picture; an empty background
     // name keeps the one shown; otherwise the picture is loaded and shown when it arrives (a
@@ -65,13 +75,24 @@ class ThemeComponent {
 
     void UpdateBackgroundImage(std::optional<engine::Sprite> sprite);
 
+    // The picture on the background image now (none before it arrived, or when cleared), for
+    // whatever else paints the theme's background (the window's margins).
+    const std::optional<engine::Sprite>& BackgroundSprite() const { return background_; }
+    // The asset of that picture; empty when none is shown.
+    std::string BackgroundAssetName() const { return background_ ? background_->name : ""; }
+
   private:
     GameFramework::SettingsStore& settings_;
     GameFramework::DataTableManager& dataTables_;
     GameFramework::ResourceManager& resources_;
     std::function<void()> restart_;
+    std::vector<std::function<void(int)>> themeLoadedListeners_;
     engine::WeakRef<engine::Image> imgBg_;
+    engine::Color placeholderColor_ = engine::Color::White();
+    std::optional<engine::Sprite> background_;
     int themeId_ = LaunchThemeId;
+    // Background loads finish after the call; one that finds the component gone does nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Velmora::scripts::FrameworkComponents

@@ -8,6 +8,7 @@
 #include "app_shell/pool/GameItemPoolComponent.h"
 #include "app_shell/sound/SoundManagerComponent.h"
 #include "app_shell/theme/ThemeComponent.h"
+#include "app_shell/ui/UIManagerComponent.h"
 #include "engine/core/Log.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/events/EventBus.h"
@@ -24,6 +25,7 @@
 #include "screens/effects/UIGamePopScore.h"
 #include "screens/game/GameViewPool.h"
 #include "screens/game/ViewTemplates.h"
+#include "screens/popup/UIToast.h"
 
 #include <fmt/format.h>
 
@@ -132,7 +134,17 @@ void InstallGameScreens(AppShell::Application& app) {
         [](engine::GameObject& root) { BuildBlockTreasure(root); });
     EffectSound::Install(
         registry.Find<FrameworkComponents::SoundManagerComponent>(GameEntry::kSoundManager));
-    LoadThemeSprites(resources, FrameworkComponents::ThemeComponent::LaunchThemeId);
+    // The sprites follow the theme each launch starts in (the stored one, or the first
+    // launch's); a launch in the same theme keeps those it has.
+    Require<FrameworkComponents::ThemeComponent>(registry, GameEntry::kThemeManager)
+        .AddThemeLoadedListener([&resources, loaded = 0](int themeId) mutable {
+            if (themeId == loaded) return;
+            loaded = themeId;
+            LoadThemeSprites(resources, themeId);
+        });
+    // Messages to the player ("The game could not be started.") fade in over the screens.
+    Require<FrameworkComponents::UIManagerComponent>(registry, GameEntry::kUIManager)
+        .SetToastTemplate(UIToast::Template());
 
     GameScreenServices services;
     services.ViewPool = &runtime.viewPool;

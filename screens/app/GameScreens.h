@@ -8,7 +8,7 @@ namespace Velmora::scripts::UI {
 
 // What the screens add to the running application before its first frame: the ad component,
 // the effects' entity component and entity views, the pooled views of every theme, the current
-// theme's sprites, the effects' sound, and the Classic screen with its result popups.
+// theme's sprites, the effects' sound, the toast, and the Classic screen with its result popups.
 void InstallGameScreens(AppShell::Application& app);
 
 }  // namespace Velmora::scripts::UI

@@ -1,24 +1,15 @@
 #include "screens/classic/UIGameClassicView.h"
 
-#include "app_shell/datatable/DRTheme.h"
-#include "app_shell/entry/GameEntry.h"
-#include "app_shell/theme/ThemeComponent.h"
-#include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/layout/LinearLayoutGroup.h"
-#include "framework/resource/ResourceManager.h"
 #include "screens/classic/UIGameClassic.h"
 #include "screens/common/ThemeSprites.h"
 #include "screens/common/UIBuild.h"
 #include "screens/effects/EffectTemplates.h"
 #include "screens/effects/ScoreBanners.h"
 #include "screens/game/ViewTemplates.h"
-
-#include <fmt/format.h>
 
 #include <stdexcept>
 
@@ -30,40 +21,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-// The current theme's background; the launch theme's while no theme row is to be had.
-std::string BackgroundAsset() {
-    if (const FrameworkComponents::ThemeComponent* theme = GameEntry::ThemeManager) {
-        if (auto row = theme->GetCurrentConfig(); row && !row->BackgroundImage().empty())
-            return row->BackgroundImage();
-    }
-    return fmt::format("Assets/Velmora/Theme_{0}/Backgrounds/bg_game.png",
-                       FrameworkComponents::ThemeComponent::LaunchThemeId);
-}
-
 const Color kGold = Color::FromRgba8(255, 206, 84);
-
-// The background arrives from the resource service after the screen is built; until then,
-// and when it cannot be read, the screen shows the theme's night colour.
-void LoadBackground(engine::Image& image) {
-    GameFramework::ResourceManager* resources = GameEntry::Resource;
-    if (!resources) return;
-    GameFramework::LoadAssetCallbacks callbacks;
-    callbacks.Success = [target = engine::WeakRef<engine::Image>(image)](
-                            const std::string& name, const GameFramework::Asset& asset, double,
-                            const GameFramework::UserData&) {
-        engine::Image* live = target.Get();
-        const auto* texture = std::get_if<std::shared_ptr<engine::Texture>>(&asset);
-        if (!live || !texture || !*texture) return;
-        live->SetSprite(engine::Sprite::FromTexture(name, *texture));
-        live->SetColor(Color::White());
-    };
-    callbacks.Failure = [](const std::string& name, const std::string& error,
-                           const GameFramework::UserData&) {
-        engine::Log::Warning("UIGameClassic - background {0} not loaded:{1}", name, error);
-    };
-    resources->LoadAsset(BackgroundAsset(), GameFramework::AssetType::Texture,
-                         std::move(callbacks));
-}
 
 engine::Button& RoundButton(GameObject& parent, const char* name, const char* icon,
                             Vector2 position) {
@@ -78,10 +36,7 @@ UIGameClassic& BuildUIGameClassic(GameObject& root, const GameScreenServices& se
         throw std::invalid_argument(
             "UIGameClassic - the view pool and the game context are needed");
 
-    GameObject& background = Build::Stretched(root, "Background");
-    engine::Image& backgroundImage = background.AddComponent<engine::Image>();
-    backgroundImage.SetColor(Color::FromRgba8(38, 30, 84));
-    LoadBackground(backgroundImage);
+    // No background of its own: the theme's picture lies behind every screen.
 
     // Everything that shakes with a big combo.
     GameObject& content = Build::Stretched(root, "Content");

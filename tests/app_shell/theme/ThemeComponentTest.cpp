@@ -86,28 +86,51 @@ class ThemeComponentTest : public ::testing::Test {
     std::unique_ptr<ThemeComponent> theme = MakeTheme();
 };
 
-TEST_F(ThemeComponentTest, LaunchAlwaysEndsOnTheLaunchThemeAndWritesOnlyWhenItWasNot) {
+TEST_F(ThemeComponentTest, LaunchTakesTheStoredThemeAndOnlyAFirstLaunchWritesTheLaunchTheme) {
     struct Case {
         const char* name;
         std::optional<int> stored;
+        int current;
         bool writes;
     };
     const Case cases[] = {
-        {"fresh install", std::nullopt, true},
-        {"stored 4", 4, false},
-        {"stored 2", 2, true},
-        {"stored 1", 1, true},
+        {"fresh install", std::nullopt, 4, true},
+        {"stored 4", 4, 4, false},
+        {"stored 2 (picked by the player)", 2, 2, false},
+        {"stored 1", 1, 1, false},
+        {"damaged 0", 0, 4, true},
+        {"damaged -3", -3, 4, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(settingsFile());
         StoreOnDisk(c.stored);
         restarts = 0;
+        std::vector<int> heard;
+        theme->AddThemeLoadedListener([&](int id) { heard.push_back(id); });
         theme->LoadThemeIdSaved();
-        EXPECT_EQ(theme->ThemeId(), 4);
+        EXPECT_EQ(theme->ThemeId(), c.current);
         EXPECT_EQ(settings->HasUnsavedChanges(), c.writes);
-        EXPECT_EQ(settings->GetInt("theme_id", -1), c.writes ? 4 : (c.stored ? *c.stored : -1));
+        EXPECT_EQ(settings->GetInt("theme_id", -1), c.current);
+        EXPECT_EQ(heard, std::vector<int>{c.current}) << "the screens hear the launch's theme";
         EXPECT_EQ(restarts, 0) << "the launch never restarts";
+    }
+}
+
+TEST_F(ThemeComponentTest, APickedThemeIsTheThemeOfTheNextLaunches) {
+    StoreOnDisk(std::nullopt);
+    theme->LoadThemeIdSaved();
+    EXPECT_EQ(theme->ThemeId(), 4);
+    theme->SetTheme(2, true);
+    ASSERT_TRUE(settings->Save());
+
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        settings = std::make_unique<GameFramework::SettingsStore>(settingsFile());
+        theme = MakeTheme();
+        theme->LoadThemeIdSaved();
+        EXPECT_EQ(theme->ThemeId(), 2);
+        EXPECT_FALSE(settings->HasUnsavedChanges());
     }
 }
 
@@ -147,11 +170,19 @@ TEST_F(ThemeComponentTest, CurrentConfigIsTheRowOfTheCurrentIdOnceTheTableIsLoad
 }
 
 TEST_F(ThemeComponentTest, BackgroundFollowsTheRowAndAFailedLoadKeepsTheOldOne) {
+    const engine::Color night = engine::Color::FromRgba8(38, 30, 84);
+    image->SetColor(night);
+    theme->SetBackgroundImage(*image);
     LoadThemeTable();
     theme->LoadThemeBg();
     EXPECT_FALSE(image->GetSprite()) << "shown when the load answers, not inside the call";
+    EXPECT_EQ(theme->BackgroundAssetName(), "");
     queue.RunPending();
     ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->GetColor(), engine::Color::White()) << "the picture is not tinted";
+    EXPECT_EQ(theme->BackgroundAssetName(), "Assets/Velmora/Theme_4/bg.png");
+    ASSERT_TRUE(theme->BackgroundSprite());
+    EXPECT_EQ(theme->BackgroundSprite()->texture, image->GetSprite()->texture);
     EXPECT_EQ(image->GetSprite()->rect.width, 64) << "the whole texture";
     EXPECT_EQ(image->GetSprite()->rect.height, 32);
     EXPECT_EQ(image->GetSprite()->rect.x, 0);
@@ -177,6 +208,8 @@ TEST_F(ThemeComponentTest, BackgroundFollowsTheRowAndAFailedLoadKeepsTheOldOne) 
     theme->SetThemeId(7);  // no row at all: no background
     theme->LoadThemeBg();
     EXPECT_FALSE(image->GetSprite());
+    EXPECT_EQ(image->GetColor(), night) << "without a picture, the colour it was made with";
+    EXPECT_FALSE(theme->BackgroundSprite());
 }
 
 TEST_F(ThemeComponentTest, ABackgroundImageDestroyedBeforeTheLoadAnswersIsLeftAlone) {

@@ -4,15 +4,22 @@
 #include "app_shell/application/Application.h"
 #include "app_shell/constant/AppConstant.h"
 #include "app_shell/entry/GameEntry.h"
+#include "app_shell/localization/RuntimeLocalizationComponent.h"
+#include "app_shell/theme/ThemeComponent.h"
 #include "app_shell/ui/UIManagerComponent.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/platform/HeadlessDisplay.h"
+#include "engine/scene/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/settings/SettingsStore.h"
+#include "framework/ui/UIGroup.h"
 #include "screens/classic/UIGameClassic.h"
 #include "screens/game/BlockGroup.h"
 #include "screens/game/GameBoard.h"
 #include "screens/game/GameBoardCell.h"
 #include "screens/game/UIBlockGroupSlot.h"
+#include "screens/popup/UIToast.h"
 #include "support/HeadlessApplication.h"
 #include "support/ScopedTempDir.h"
 #include "tools/content_server/ContentServer.h"
@@ -65,6 +72,15 @@ class GameScreensTest : public ::testing::Test {
         return true;
     }
 
+    // Frames for that many seconds of the fixed step.
+    static void Pass(AppShell::Application& app, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame)
+            ASSERT_TRUE(app.Frame());
+    }
+    static std::vector<UI::UIToast*> Toasts(AppShell::Application& app) {
+        return app.Host().GetScene().FindComponents<UI::UIToast>();
+    }
+
     testsupport::ScopedTempDir temp_;
     content_server::ContentServer server_{
         {std::filesystem::current_path() / "data/Content", 0, false, {}, {}}};
@@ -103,6 +119,81 @@ TEST_F(GameScreensTest, AFirstRunOpensTheClassicGameAndADropByPointerIsPlayedAnd
     EXPECT_TRUE(screen.Board()->GetBlockByPos(0, 0) != nullptr);
     GameFramework::SettingsStore stored(options_.DataFolder / "settings.json");
     EXPECT_TRUE(stored.Has(FrameworkComponents::AccountComponent::GetSnapshotSaveKey()));
+}
+
+TEST_F(GameScreensTest, AToastFadesInOverThePlayingGameAndCallsBackOnceGone) {
+    AppShell::Application app(options_);
+    ASSERT_TRUE(RunUntil(app, Playing));
+    ASSERT_NE(GameEntry::UIManager, nullptr);
+    int calledBack = 0;
+    GameEntry::UIManager->ShowToast("Settings not saved", 1.2f, [&] { ++calledBack; });
+
+    const std::vector<UI::UIToast*> shown = Toasts(app);
+    ASSERT_EQ(shown.size(), 1u) << "the running game has the toast's view";
+    UI::UIToast& toast = *shown.front();
+    EXPECT_EQ(toast.TxtText().GetText(), "Settings not saved");
+    EXPECT_EQ(toast.GetGameObject().Parent(), &GameEntry::UI->GetUIGroup("Toast")->GroupObject());
+    Pass(app, 1.0);
+    EXPECT_FLOAT_EQ(toast.CanvasGroup().Alpha(), 1.0F) << "faded in over the screen";
+    EXPECT_EQ(calledBack, 0);
+    ASSERT_TRUE(RunUntil(app, [&] { return calledBack == 1 && Toasts(app).empty(); }));
+    EXPECT_NE(Screen(), nullptr) << "the game goes on under it";
+}
+
+TEST_F(GameScreensTest, APickedThemeIsTheThemeOfTheNextLaunchWithItsBackgroundBehindTheGame) {
+    const auto background = [](AppShell::Application& app) -> const engine::Image* {
+        const engine::GameObject* object =
+            app.Host().GetScene().Find("Theme Background Root/imgBg");
+        return object ? object->GetComponent<engine::Image>() : nullptr;
+    };
+    {
+        AppShell::Application app(options_);
+        ASSERT_TRUE(RunUntil(app, Playing));
+        FrameworkComponents::ThemeComponent& theme = *GameEntry::ThemeManager;
+        EXPECT_EQ(theme.ThemeId(), 4) << "a first launch";
+        ASSERT_TRUE(RunUntil(app, [&] { return !theme.BackgroundAssetName().empty(); }));
+        EXPECT_EQ(theme.BackgroundAssetName(), "Assets/Velmora/Theme_4/Backgrounds/bg_game.png");
+        const engine::Image* image = background(app);
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(image->GetSprite());
+        EXPECT_EQ(image->GetSprite()->texture, theme.BackgroundSprite()->texture);
+        EXPECT_EQ(Screen()->GetGameObject().FindChild("Background"), nullptr)
+            << "the screen draws no background of its own over the theme's";
+        theme.SetTheme(2, false);
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        AppShell::Application app(options_);
+        ASSERT_TRUE(RunUntil(app, Playing));
+        FrameworkComponents::ThemeComponent& theme = *GameEntry::ThemeManager;
+        EXPECT_EQ(theme.ThemeId(), 2);
+        ASSERT_TRUE(RunUntil(app, [&] { return !theme.BackgroundAssetName().empty(); }));
+        EXPECT_EQ(theme.BackgroundAssetName(), "Assets/Velmora/Theme_2/Backgrounds/bg_game.png");
+        ASSERT_NE(background(app), nullptr);
+        EXPECT_TRUE(background(app)->GetSprite());
+    }
+    GameFramework::SettingsStore stored(options_.DataFolder / "settings.json");
+    EXPECT_EQ(stored.GetInt("theme_id", -1), 2);
+}
+
+TEST_F(GameScreensTest, TheLaunchSetsEnglishUnlessThePlayerChoseALanguage) {
+    using REDivu::GFExtend::Language;
+    using REDivu::GFExtend::RuntimeLocalizationComponent;
+    engine::KeyValueStore::Shared().DeleteKey(RuntimeLocalizationComponent::kLanguageKey);
+    {
+        AppShell::Application app(options_);
+        ASSERT_TRUE(app.Frame());
+        ASSERT_NE(GameEntry::RuntimeLocalization, nullptr) << "registered and started";
+        EXPECT_EQ(GameEntry::RuntimeLocalization->GetLanguage(), Language::English);
+        GameEntry::RuntimeLocalization->SetCustomLanguage(Language::French);
+    }
+    {
+        AppShell::Application app(options_);
+        ASSERT_TRUE(app.Frame());
+        ASSERT_NE(GameEntry::RuntimeLocalization, nullptr);
+        EXPECT_EQ(GameEntry::RuntimeLocalization->GetLanguage(), Language::French);
+    }
+    engine::KeyValueStore::Shared().DeleteKey(RuntimeLocalizationComponent::kLanguageKey);
 }
 
 }  // namespace

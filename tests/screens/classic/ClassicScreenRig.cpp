@@ -1,5 +1,7 @@
 #include "screens/classic/ClassicScreenRig.h"
 
+#include "app_shell/datatable/DRTheme.h"
+#include "app_shell/theme/ThemeBackground.h"
 #include "engine/core/IUpdatable.h"
 #include "engine/platform/HeadlessDisplay.h"
 #include "engine/scene/Canvas.h"
@@ -99,6 +101,12 @@ ClassicScreenRig::ClassicScreenRig(std::filesystem::path file, const engine::Dis
     GameEntry::Event = &bus;
     GameEntry::Ad = &ad;
     GameEntry::Resource = &resources;
+    GameEntry::DataTable = &tables;
+    GameEntry::ThemeManager = &theme;
+    FrameworkComponents::MakeThemeBackground(stage.GetScene(), theme);
+    tables.LoadDataTable<DataTables::DRTheme>("Assets/Velmora/DataTables/Theme.txt");
+    loop.Queue()->RunPending();
+    theme.LoadThemeBg();
     UI::EffectSound::Install(&sound);
 
     entityFramework.RegisterEntityFactory(

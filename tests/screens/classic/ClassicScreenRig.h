@@ -4,6 +4,7 @@
 #include "app_shell/account/AccountComponent.h"
 #include "app_shell/analytics/IUserPropertySink.h"
 #include "app_shell/entity/EntityManagerComponent.h"
+#include "app_shell/theme/ThemeComponent.h"
 #include "app_shell/ui/IUIFormTable.h"
 #include "app_shell/ui/UIManagerComponent.h"
 #include "app_shell/utility/IDateTimeClock.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Stage.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/datatable/DataTableManager.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/events/EventBus.h"
 #include "framework/pool/ReferencePool.h"
@@ -119,6 +121,9 @@ class ClassicScreenRig {
     GameFramework::SettingsStore settings;
     // The shipped and generated data (the background picture); downloads in the save's folder.
     GameFramework::ResourceManager resources;
+    // The shipped Theme table, and the theme's background behind the screens as the game has it.
+    GameFramework::DataTableManager tables{resources, bus};
+    FrameworkComponents::ThemeComponent theme{settings, tables, resources};
     FixedDateClock dates;
     NoUserProperties userProperties;
     FrameworkComponents::AccountComponent account{settings, bus, dates, userProperties};

@@ -24,8 +24,9 @@ class Singleton {
     // Ends the instance for the rest of the run (the application is quitting).
     static void Destroy();
 
-    // Forgets the instance and the quitting state, so each test starts from nothing.
-    static void ResetForTests();
+    // Forgets the instance and the quitting state, so a new run (the next application in this
+    // process, or a test) starts from nothing.
+    static void Reset();
 
     static bool IsApplicationQuitting() { return State().applicationIsQuitting.load(); }
 
@@ -81,7 +82,7 @@ void Singleton<T>::Destroy() {
 }
 
 template <typename T>
-void Singleton<T>::ResetForTests() {
+void Singleton<T>::Reset() {
     Release(false).reset();
 }
 

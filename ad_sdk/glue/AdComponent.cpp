@@ -1,6 +1,8 @@
 #include "ad_sdk/glue/AdComponent.h"
 
 #include "ad_sdk/config/AdConfig.h"
+#include "ad_sdk/logic/AdLogicManager.h"
+#include "engine/async/Delay.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -25,6 +27,16 @@ AdConstant::AdSwitch AdConstant::ParseAdSwitch(std::string_view text) {
 
 AdConstant::AdSwitch AdConstant::GetAdSwitch() {
     return ParseAdSwitch(ZQ::AdConfig::StringValue("ad_switch", ""));
+}
+
+void AdComponent::Init() {
+    if (sdkStartup_.IsValid()) return;
+    sdkStartup_ = StartSdk();
+}
+
+engine::Task<void> AdComponent::StartSdk() {
+    co_await engine::NextFrame();
+    if (ZQ::AdLogicManager* sdk = ZQ::AdLogicManager::Instance()) sdk->Init();
 }
 
 bool AdComponent::CheckIsSceneShowAd(const std::optional<std::string>& sceneName,

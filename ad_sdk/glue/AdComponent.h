@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ad_sdk/glue/AdShowParam.h"
+#include "engine/async/Task.h"
 
 #include <functional>
 #include <map>
@@ -23,16 +24,18 @@ class AdConstant {
     static AdSwitch GetAdSwitch();
 };
 
-// The game's one door to ads. The screens ask it for interstitials by placement. The ad SDK
-// behind it is not part of this build yet, so no interstitial is ever shown: every request
-// runs its callback at once and answers false, and the game goes straight on, as it does
-// when a real provider has nothing to show.
+// The game's one door to ads. Its start-up starts the SDK (remote configuration), a frame
+// later. The screens ask it for interstitials by placement. The SDK's ad orchestrator is not
+// part of this build yet, so no interstitial is ever shown: every request runs its callback at
+// once and answers false, and the game goes straight on, as it does when a real provider has
+// nothing to show.
 class AdComponent {
   public:
     using Callback = std::function<void()>;
 
-    // Start-up hook of the entry object; there is no SDK to start yet.
-    void Init() {}
+    // Start-up hook of the entry object: the SDK starts in the next frame (on the frame loop
+    // of this thread). Later calls (a restart of start-up) change nothing.
+    void Init();
 
     // True when an interstitial will show; the callback then runs once it has closed.
     // Otherwise the callback (when given) runs before the call returns and the answer is false.
@@ -43,6 +46,12 @@ class AdComponent {
     static bool CheckIsSceneShowAd(const std::optional<std::string>& sceneName);
     static bool CheckIsSceneShowAd(const std::optional<std::string>& sceneName,
                                    const AdConstant::AdSwitch& adSwitch);
+
+  private:
+    engine::Task<void> StartSdk();
+
+    // Held, so a component that goes before its frame takes the start with it.
+    engine::Task<void> sdkStartup_;
 };
 
 }  // namespace Velmora::scripts::FrameworkComponents

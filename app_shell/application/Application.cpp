@@ -1,9 +1,11 @@
 #include "app_shell/application/Application.h"
 
+#include "ad_sdk/config/AdConfig.h"
 #include "app_shell/account/AccountClassicPlayerData.h"
 #include "app_shell/account/AccountComponent.h"
 #include "app_shell/analytics/JsonLinesAnalytics.h"
 #include "app_shell/application/GameRulesContext.h"
+#include "app_shell/application/SdkRuntime.h"
 #include "app_shell/application/TableBlockGeneratorFactory.h"
 #include "app_shell/builtin/AssetLoader.h"
 #include "app_shell/builtin/BuiltinDataComponent.h"
@@ -104,6 +106,7 @@ struct Application::Services final : engine::IUpdatable {
           Http(Host.Loop().Queue()),
           Setting(options.DataFolder / std::string(kSettingsFileName)),
           Base(&Host.Loop(), &Setting),
+          Sdk(Base, options.ShippedDataFolder, options.DataFolder),
           Resource(*Host.Loop().Queue(),
                    {options.ShippedDataFolder, options.GeneratedDataFolder,
                     options.DataFolder / "Resources"},
@@ -169,6 +172,7 @@ struct Application::Services final : engine::IUpdatable {
         Entity.Update(delta, real);
         ObjectPool.Update(delta);
         if (Procedures) Procedures->Update(delta, real);
+        Sdk.Update(time);
     }
 
     std::span<const BlockGenerate::DRBlockGenerateConfig> GenerateConfigRows() const {
@@ -193,6 +197,8 @@ struct Application::Services final : engine::IUpdatable {
             PoolRoot, LoadAsset, ThemePrefabs);
         GameContext.emplace(GameLogic::GameContext{
             Event, Event.Pool(), *SoundManager, Account, *GameItemPool, GeneratorFactory, {}, {}});
+        // The rules read remote numbers (the Adventure unlock count) through the SDK.
+        GameContext->RemoteDoubleValue = &ZQ::AdConfig::DoubleValue;
         GameRulesContext::Install(&*GameContext);
     }
 
@@ -238,6 +244,7 @@ struct Application::Services final : engine::IUpdatable {
     GameFramework::EventBus Event;
     GameFramework::SettingsStore Setting;
     GameFramework::BaseComponent Base;
+    SdkRuntime Sdk;
     GameFramework::ResourceManager Resource;
     GameFramework::ResourceUpdateManager Updates;
     GameFramework::WebRequestManager WebRequest;

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 void KeyValueStore::Open(fs::path file) {
     values_ = nlohmann::json::object();
     fileProtected_ = false;
+    changed_ = false;
     file_ = std::move(file);
 
     std::error_code ec;
@@ -71,6 +72,7 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
     values_[std::string(key)] = value;
+    changed_ = true;
 }
 
 bool KeyValueStore::SetFloat(std::string_view key, float value) {
@@ -79,11 +81,13 @@ bool KeyValueStore::SetFloat(std::string_view key, float value) {
         return false;
     }
     values_[std::string(key)] = static_cast<double>(value);
+    changed_ = true;
     return true;
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
     values_[std::string(key)] = std::string(value);
+    changed_ = true;
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
@@ -92,11 +96,14 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    changed_ = true;
 }
 
 void KeyValueStore::DeleteAll() {
     values_ = nlohmann::json::object();
+    changed_ = true;
 }
 
 bool KeyValueStore::Save() {
@@ -112,7 +119,9 @@ bool KeyValueStore::Save() {
     // Strings are bytes to callers; invalid UTF-8 is replaced rather than failing the whole save.
     const std::string text =
         values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    return WriteFileAtomically(*file_, text);
+    if (!WriteFileAtomically(*file_, text)) return false;
+    changed_ = false;
+    return true;
 }
 
 KeyValueStore& KeyValueStore::Shared() {

@@ -42,6 +42,8 @@ class KeyValueStore {
     // Writes every value to the file. False (and logged) when there is no file, when the file
     // on disk could not be read or moved aside (so writing would destroy it), or the write failed.
     bool Save();
+    // Whether a value changed since the file was opened or last saved.
+    bool HasUnsavedChanges() const { return changed_; }
 
     // The process-wide store the SDK and the localization keep their records in. It has no file
     // until the application opens one.
@@ -55,6 +57,7 @@ class KeyValueStore {
     nlohmann::json values_ = nlohmann::json::object();
     std::optional<std::filesystem::path> file_;
     bool fileProtected_ = false;
+    bool changed_ = false;
 };
 
 }  // namespace engine

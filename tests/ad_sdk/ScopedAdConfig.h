@@ -33,7 +33,7 @@ class ScopedAdConfigTest : public ::testing::Test {
 
   private:
     static void Reset() {
-        ZQ::AdConfig::ResetForTests();
+        ZQ::AdConfig::Reset();
         ZQ::Messenger::Reset();
     }
 };

@@ -17,10 +17,10 @@ struct Counted : ZQ::Singleton<Counted> {
 class SingletonTest : public ::testing::Test {
   protected:
     SingletonTest() {
-        Counted::ResetForTests();
+        Counted::Reset();
         Counted::made = 0;
     }
-    ~SingletonTest() override { Counted::ResetForTests(); }
+    ~SingletonTest() override { Counted::Reset(); }
 };
 
 TEST_F(SingletonTest, FirstUseMakesTheOneInstance) {
@@ -56,9 +56,9 @@ TEST_F(SingletonTest, AfterDestroyThereIsNoneAndNoNewOne) {
         "again - returning null."));
 }
 
-TEST_F(SingletonTest, ResetForTestsStartsOver) {
+TEST_F(SingletonTest, ResetStartsOver) {
     Counted::Destroy();
-    Counted::ResetForTests();
+    Counted::Reset();
     EXPECT_NE(Counted::Instance(), nullptr);
     EXPECT_EQ(Counted::made, 1);
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <limits>
 
 namespace fs = std::filesystem;
@@ -132,4 +134,35 @@ TEST_F(KeyValueStoreTest, ReopeningForgetsWhatWasInMemory) {
     store.SetInt("unsaved", 1);
     store.Open(dir_ / "other.json");
     EXPECT_FALSE(store.HasKey("unsaved"));
+}
+
+TEST_F(KeyValueStoreTest, OnlyAChangeSinceOpeningOrTheLastGoodSaveIsUnsaved) {
+    engine::KeyValueStore store(file_);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    store.DeleteKey("missing");
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_FALSE(store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_FALSE(store.HasUnsavedChanges());
+
+    const std::function<void(engine::KeyValueStore&)> changes[] = {
+        [](engine::KeyValueStore& s) { s.SetInt("a", 1); },
+        [](engine::KeyValueStore& s) { s.SetFloat("f", 0.5f); },
+        [](engine::KeyValueStore& s) { s.SetString("s", "x"); },
+        [](engine::KeyValueStore& s) { s.DeleteKey("a"); },
+        [](engine::KeyValueStore& s) { s.DeleteAll(); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        changes[i](store);
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+
+    // A save that fails leaves the change unsaved.
+    engine::KeyValueStore noFile;
+    noFile.SetInt("a", 1);
+    engine::ScopedLogCapture log;
+    EXPECT_FALSE(noFile.Save());
+    EXPECT_TRUE(noFile.HasUnsavedChanges());
 }

@@ -1,6 +1,11 @@
 #include "ad_sdk/glue/AdComponent.h"
 
+#include "ad_sdk/logic/AdLogicManager.h"
+#include "support/ManualFrameLoop.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <optional>
 #include <string>
@@ -49,6 +54,29 @@ TEST(AdComponent, InterstitialWithoutAnAdRunsTheCallbackBeforeReturningFalse) {
     }
     // No callback is fine too.
     EXPECT_FALSE(ad.ShowInterstitial(nullptr, AdShowParam{}));
+}
+
+TEST(AdComponent, StartsTheSdkOneFrameAfterItsInit) {
+    ZQ::AdLogicManager::Reset();
+    test_support::ManualFrameLoop frames;
+    ZQ::AdLogicManager::Instance()->SetPlatform({"no-shipped-data", "no-player-folder"});
+    {
+        AdComponent ad;
+        ad.Init();
+        EXPECT_FALSE(ZQ::AdLogicManager::Instance()->inited());
+        frames.Step(std::chrono::milliseconds(16));
+        EXPECT_TRUE(ZQ::AdLogicManager::Instance()->inited());
+    }
+    // A component that goes before its next frame takes its start with it.
+    ZQ::AdLogicManager::Reset();
+    ZQ::AdLogicManager::Instance()->SetPlatform({"no-shipped-data", "no-player-folder"});
+    {
+        AdComponent ad;
+        ad.Init();
+    }
+    frames.Step(std::chrono::milliseconds(16));
+    EXPECT_FALSE(ZQ::AdLogicManager::Instance()->inited());
+    ZQ::AdLogicManager::Reset();
 }
 
 }  // namespace

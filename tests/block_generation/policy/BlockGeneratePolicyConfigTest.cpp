@@ -183,7 +183,7 @@ TEST_F(LoadConfigTest, AWayOfZeroOrBelowReadsOnlyTheGenericKey) {
 }
 
 TEST(BlockGeneratePolicyConfig, WithoutRemoteConfigurationThereIsNoText) {
-    ZQ::AdConfig::ResetForTests();
+    ZQ::AdConfig::Reset();
     EXPECT_EQ(BlockGeneratePolicyConfig::LoadConfigText(4119), "");
     EXPECT_EQ(BlockGeneratePolicyConfig::LoadConfig<BlockGeneratePolicyConfig4119>(4119),
               std::nullopt);

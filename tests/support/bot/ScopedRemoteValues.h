@@ -77,7 +77,7 @@ class ScopedRemoteValues {
 
   private:
     static void Reset() {
-        ZQ::AdConfig::ResetForTests();
+        ZQ::AdConfig::Reset();
         ZQ::Messenger::Reset();
     }
 

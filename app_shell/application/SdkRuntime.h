@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/base/BaseComponent.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+class Time;
+}
+
+namespace Velmora::scripts::AppShell {
+
+// The in-house SDK's part of one run of the application. It opens the SDK's key-value store on
+// a file in the player's folder (the SDK's own records and the chosen language live there),
+// tells the SDK where the shipped data and the player's folder are, gives it its frames, and
+// keeps the store on disk: at the end of a frame that changed it, when the app is paused or
+// quits, and at the end of the run.
+//
+// The SDK itself is started by the game's ad component; each run starts it from nothing.
+class SdkRuntime {
+  public:
+    static constexpr std::string_view kPrefsFileName = "prefs.json";
+
+    SdkRuntime(GameFramework::BaseComponent& base, const std::filesystem::path& shippedDataFolder,
+               const std::filesystem::path& playerFolder);
+    ~SdkRuntime();
+    SdkRuntime(const SdkRuntime&) = delete;
+    SdkRuntime& operator=(const SdkRuntime&) = delete;
+
+    // The SDK's part of a frame.
+    void Update(const engine::Time& time);
+
+  private:
+    void SavePrefs(const char* why);
+    static void ForgetSdk();
+
+    int logMaskBefore_;
+    // A failed save is not tried again every frame; pause and quit still try.
+    bool frameSaveFailed_ = false;
+    GameFramework::BaseComponent::Hook::Handle pauseHook_;
+    GameFramework::BaseComponent::Hook::Handle quitHook_;
+};
+
+}  // namespace Velmora::scripts::AppShell

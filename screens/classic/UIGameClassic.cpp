@@ -102,13 +102,19 @@ void UIGameClassic::AddScore(int /*scoreAdd*/, int score) {
     // Decided now, so a best passed by this gain is celebrated once it is shown.
     const bool newBest =
         !game->HasRecordBreak() && game->BestScoreAtStart() > 0 && game->BestScoreAtStart() < score;
+    // Stored before the count shows it: a replay, the way home or a killed process during
+    // the count must not lose a best the player has reached.
+    AccountComponent& account = Account();
+    if (score > account.GetBestScore()) {
+        account.SetBestScore(score);
+        account.Flush();
+    }
     const engine::CancellationToken token = GameToken();
-    // Pending until the number arrives: the end of the game reads the best score it stores.
+    // Pending until the number arrives: the end of the game reads the record flag it sets.
     AddTask(countUp_->CountTo(
         score,
-        [this, score, newBest, token] {
+        [this, newBest, token] {
             if (token.IsCancellationRequested()) return;
-            Account().SetBestScore(score);
             BlockGameClassic* current = CurrentGame();
             // Two gains that both pass the best see the banner once.
             if (newBest && current && !current->HasRecordBreak()) {

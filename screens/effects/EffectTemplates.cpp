@@ -6,8 +6,8 @@
 #include "engine/scene/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleGraphic.h"
-#include "engine/ui/Text.h"
 #include "screens/common/ThemeSprites.h"
+#include "screens/common/UIBuild.h"
 #include "screens/effects/BoardBlockLineClearEffect.h"
 #include "screens/effects/ScoreBanners.h"
 #include "screens/effects/SpriteLabel.h"
@@ -38,6 +38,35 @@ constexpr std::pair<PraiseType, const char*> kPraiseNames[] = {
     {PraiseType::Perfect, "Perfect"},
     {PraiseType::Unbelievable, "Unbelievable"},
 };
+
+// The lettering pictures carry their glow and shadow around the letters: about this share of
+// the picture's height on each side (the score pop's plain digits have no glow, only a
+// narrow shadow edge).
+constexpr float kComboGlow = 0.15F;
+constexpr float kPopGlow = 0.04F;
+// Neighbouring letters of a word let their outlines meet by this share of the height; a word
+// space is this share of the word's height.
+constexpr float kLetterJoinShare = 0.03F;
+constexpr float kWordSpaceShare = 0.18F;
+// The combo plate reaches this far beyond the line's ends, together.
+constexpr float kComboPlatePadding = 90.0F;
+
+float GlyphHeight(const std::optional<engine::Sprite>& sprite) {
+    return sprite ? sprite->Size().y : 0.0F;
+}
+
+float GlowWidth(const std::optional<engine::Sprite>& sprite, float glow) {
+    return GlyphHeight(sprite) * glow;
+}
+
+float InkWidth(const std::optional<engine::Sprite>& sprite, float glow) {
+    return sprite ? sprite->Size().x - 2 * GlowWidth(sprite, glow) : 0.0F;
+}
+
+// The spacing that pulls glyph pictures of this lettering together like the letters of a word.
+float GlyphSpacing(const std::optional<engine::Sprite>& sample, float glow) {
+    return -(2 * GlowWidth(sample, glow) + GlyphHeight(sample) * kLetterJoinShare);
+}
 
 engine::Image& AddImage(engine::GameObject& object, std::optional<engine::Sprite> sprite) {
     auto& image = object.AddComponent<engine::Image>();
@@ -123,21 +152,38 @@ GameEffect::BoardBlockLineClearStyle3& BuildBoardBlockLineClearStyle3(engine::Ga
 
 UIComboText& BuildUIComboText(engine::GameObject& root) {
     auto& group = root.AddComponent<engine::CanvasGroup>();
+    auto wordSprite = ThemeSprites::Main("combo_word");
+    auto crossSprite = ThemeSprites::Main("combo_x");
+    auto digitSprite = ThemeSprites::Main("combo_digit_0");
+    // The line "Combo x4" is laid out from the letters' ink, centred for a one-digit count:
+    // a word space after "Combo", then "x" and the digits close together like one word.
+    const float wordInk = InkWidth(wordSprite, kComboGlow);
+    const float crossInk = InkWidth(crossSprite, kComboGlow);
+    const float digitInk = InkWidth(digitSprite, kComboGlow);
+    const float space = GlyphHeight(wordSprite) * kWordSpaceShare;
+    const float join = GlyphHeight(crossSprite) * kLetterJoinShare;
+    const float line = wordInk + space + crossInk - join + digitInk;
+    const float wordLeft = -line / 2;
+    const float crossLeft = wordLeft + wordInk + space;
+    const float digitsLeft = crossLeft + crossInk - join;
+
     engine::GameObject& plate = root.CreateChild("Plate");
     auto& plateImage = AddImage(plate, ThemeSprites::Main("combo_plate"));
     plateImage.SetType(engine::Image::Type::Sliced);
-    plate.Transform().SetSizeDelta({420, 150});
+    plate.Transform().SetSizeDelta({line + kComboPlatePadding, 150});
     engine::GameObject& word = root.CreateChild("Word");
-    AddImage(word, ThemeSprites::Main("combo_word"));
-    word.Transform().SetAnchoredPosition({-60, 0});
+    AddImage(word, wordSprite);
+    word.Transform().SetAnchoredPosition({wordLeft + wordInk / 2, 0});
     engine::GameObject& number = root.CreateChild("Number");
-    number.Transform().SetAnchoredPosition({130, 0});
     engine::GameObject& cross = number.CreateChild("X");
-    AddImage(cross, ThemeSprites::Main("combo_x"));
-    cross.Transform().SetAnchoredPosition({-40, 0});
+    AddImage(cross, crossSprite);
+    cross.Transform().SetAnchoredPosition({crossLeft + crossInk / 2, 0});
     engine::GameObject& digits = number.CreateChild("Digits");
-    digits.Transform().SetAnchoredPosition({20, 0});
-    auto& label = digits.AddComponent<SpriteLabel>(DigitGlyphs("combo_digit_"));
+    // The label starts at its object with the first picture's glow.
+    digits.Transform().SetAnchoredPosition({digitsLeft - GlowWidth(digitSprite, kComboGlow), 0});
+    auto& label = digits.AddComponent<SpriteLabel>(DigitGlyphs("combo_digit_"),
+                                                   GlyphSpacing(digitSprite, kComboGlow),
+                                                   SpriteLabel::Align::Left);
 
     auto& properties = root.AddComponent<UIComboText_Properties>();
     properties.comboNumText = &label;
@@ -151,17 +197,14 @@ UIComboText& BuildUIComboText(engine::GameObject& root) {
 UIGamePopScore& BuildUIGamePopScore(engine::GameObject& root) {
     auto& group = root.AddComponent<engine::CanvasGroup>();
     engine::GameObject& score = root.CreateChild("Score");
-    auto& plain = score.AddComponent<SpriteLabel>(DigitGlyphs("pop_", "pop_plus"));
+    auto& plain = score.AddComponent<SpriteLabel>(
+        DigitGlyphs("pop_", "pop_plus"), GlyphSpacing(ThemeSprites::Main("pop_0"), kPopGlow));
     engine::GameObject& strong = root.CreateChild("ScoreStrong");
-    auto& strongLabel =
-        strong.AddComponent<SpriteLabel>(DigitGlyphs("pop_strong_", "pop_strong_plus"));
-    engine::GameObject& praise = root.CreateChild("Praise");
-    praise.Transform().SetAnchoredPosition({0, 90});
-    auto& praiseImage = AddImage(praise, std::nullopt);
-    praise.SetActive(false);
+    auto& strongLabel = strong.AddComponent<SpriteLabel>(
+        DigitGlyphs("pop_strong_", "pop_strong_plus"),
+        GlyphSpacing(ThemeSprites::Main("pop_strong_0"), kComboGlow));
 
     AnimationClip open = PopClip(1.2, root.Transform(), group, 0.5F, false);
-    open.AddEvent(0.1, "PlayPraiseSound");
     open.AddTrack([&score, &strong](double t) {
         const float rise = static_cast<float>(60 * t);
         score.Transform().SetAnchoredPosition({0, rise});
@@ -170,16 +213,12 @@ UIGamePopScore& BuildUIGamePopScore(engine::GameObject& root) {
     auto& animator = root.AddComponent<engine::Animator>(
         TriggeredState(UIGamePopScore::OpenState, std::move(open)));
 
+    // The praise of a clear shows, and sounds, once: as the praise word that stands under the
+    // pop. The pop has no praise icon of its own and leaves the praise sound to that word.
     auto& pop = root.AddComponent<UIGamePopScore>();
     pop._animator = &animator;
-    pop.objPraise = &praise;
-    pop.imgPraiseType = &praiseImage;
     pop.txtScore = &plain;
     pop.txtScoreStrong = &strongLabel;
-    for (const auto& [type, name] : kPraiseNames)
-        if (auto sprite = ThemeSprites::Main(std::string("praise_icon_") + name))
-            pop._praiseTypeSpriteDictionary.emplace(type, *sprite);
-    animator.Player().On("PlayPraiseSound", [&pop] { pop.PlayPraiseSound(); });
     return pop;
 }
 
@@ -265,11 +304,8 @@ NoSpaceLeftTips& BuildNoSpaceLeftTips(engine::GameObject& root) {
     panel.Transform().SetSizeDelta({720, 150});
     engine::GameObject& label = root.CreateChild("Text");
     label.Transform().SetSizeDelta({680, 120});
-    auto& text = label.AddComponent<engine::Text>();
-    text.SetText("No space left!");
-    text.SetFontSize(64);
-    text.SetRaycastTarget(false);
-    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    // Lettered like the screen's other labels: the bold face with their soft shadow.
+    Build::Label(label, "No space left!", {.size = 64});
     auto& tips = root.AddComponent<NoSpaceLeftTips>();
     root.SetActive(false);
     return tips;

@@ -33,7 +33,7 @@ void SpriteLabel::SetText(std::string text) {
         width += glyph.Transform().SizeDelta().x + (glyphs.empty() ? 0 : spacing_);
         glyphs.push_back(&image);
     }
-    float x = -width / 2;
+    float x = align_ == Align::Centre ? -width / 2 : 0;
     for (engine::Image* image : glyphs) {
         const float w = image->Transform().SizeDelta().x;
         image->Transform().SetAnchoredPosition({x + w / 2, 0});

@@ -90,7 +90,7 @@ ClassicResultView BuildClassicResultView(engine::GameObject& root, bool newRecor
     Build::Label(Build::Child(panel, "ScoreTitle", {700, 70}, {0, 80}), "Score",
                  {.size = 52, .color = kPanelText, .shadow = false});
     view.txtScore = &Build::Label(Build::Child(panel, "Score", {760, 170}, {0, -30}), "0",
-                                  {.size = 150, .color = newRecord ? kGold : Color::White()});
+                                  {.size = 150, .color = newRecord ? kGold : kPanelText});
     engine::GameObject& best = Build::Child(panel, "Best", {700, 90}, {0, -170});
     Build::Picture(Build::Child(best, "Crown", {72, 72}, {-170, 0}), ThemeSprites::UI("crown"));
     view.txtBestScore =

@@ -1,5 +1,10 @@
 #include "screens/classic/ClassicScreenRig.h"
 
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Image.h"
+#include "screens/common/ThemeSprites.h"
+#include "screens/effects/UIPopPraiseText.h"
+
 #include "screens/game/BlockGroup.h"
 #include "screens/game/UIBlockGroupSlot.h"
 #include "screens/popup/UIGameOverClassic.h"
@@ -8,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace classic_test {
@@ -224,6 +231,81 @@ TEST_F(ClassicScreenTest, PassingTheBestItStartedWithShowsTheBannerOnceAndKeepsT
     EXPECT_GT(screen.Score(), 106);
     EXPECT_EQ(rig->sound.Count(Constant::SoundType::NewRecord), 1) << "one banner per game";
 }
+
+TEST_F(ClassicScreenTest, ATwoLinePraiseShowsOneWordAndSoundsOnce) {
+    rig->SaveSnapshot(Snapshot({"........", "........", "........", "........", "........",
+                                "........", "###.####", "###.####"},
+                               {Group({"#", "#"}), Group({"#"}), Group({"#"})}));
+    // The lettering pictures, to tell the praise words on screen by their sprites.
+    engine::IRenderer& renderer = rig->display->Renderer();
+    const auto atlases = std::filesystem::path(GAME_GENERATED_DATA_DIR) / "Theme_4" / "SpriteAtlas";
+    UI::ThemeSprites::Install(
+        engine::SpriteAtlas::Load(renderer, atlases / "SpriteAtlas_4_Main.json"),
+        engine::SpriteAtlas::Load(renderer, atlases / "SpriteAtlas_4_UI.json"));
+    struct Uninstall {
+        ~Uninstall() { UI::ThemeSprites::Clear(); }
+    } uninstall;
+    UI::UIGameClassic& screen = rig->OpenScreen();
+    rig->Drop(0, {3, 6});
+    ASSERT_TRUE(rig->FramesUntil([&] {
+        return !screen.GetGameObject().GetComponentsInChildren<UI::UIPopPraiseText>().empty();
+    }));
+    rig->Pass(0.4);
+    int praiseViews = 0;
+    for (const engine::Image* image : rig->uiRoot.GetComponentsInChildren<engine::Image>())
+        if (image->GetSprite() && image->GetSprite()->name.starts_with("praise_")) ++praiseViews;
+    EXPECT_EQ(praiseViews, 1);
+    rig->Pass(2.0);
+    EXPECT_EQ(rig->sound.Count(Constant::SoundType::Good), 1);
+}
+
+// The way a player leaves a game while its score still counts up past the best.
+struct LeaveCase {
+    const char* name;
+    friend void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+    // Leaves and runs on until the screen has settled.
+    void (*leave)(ClassicScreenRig&, UI::UIGameClassic&);
+};
+
+class LeavingDuringTheCountTest : public ClassicScreenTest,
+                                  public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingDuringTheCountTest, KeepsTheBestTheGainPassed) {
+    rig->account.SetBestScore(100);
+    GameLogic::ClassicGameSnapshotData snapshot =
+        Snapshot({"........", "........", "........", "........", "........", "........",
+                  "........", "#######."},
+                 {Group({"#"}), Group({"#"}), Group({"#"})}, 95);
+    snapshot.BestScoreAtStart = 100;
+    rig->SaveSnapshot(snapshot);
+    UI::UIGameClassic& screen = rig->OpenScreen();
+
+    rig->Drop(0, {7, 7});
+    ASSERT_TRUE(rig->FramesUntil([&] { return screen.Score() > 100; }));
+    ASSERT_TRUE(screen.IsCountingScore()) << "left before the count arrived";
+    const int gained = rig->Game().Score();
+    GetParam().leave(*rig, screen);
+    EXPECT_EQ(rig->account.GetBestScore(), gained);
+
+    // A fresh start over the same save, as after the process was killed.
+    Restart();
+    EXPECT_EQ(rig->account.GetBestScore(), gained) << "the best is in the file, not only in memory";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassicScreen, LeavingDuringTheCountTest,
+    ::testing::Values(LeaveCase{"Replay",
+                                [](ClassicScreenRig& rig, UI::UIGameClassic& screen) {
+                                    screen.ReplayGame();
+                                    rig.Pass(1.0);
+                                }},
+                      LeaveCase{"Home",
+                                [](ClassicScreenRig& rig, UI::UIGameClassic& screen) {
+                                    screen.GoHome();
+                                    rig.Pass(1.0);
+                                }},
+                      LeaveCase{"Kill", [](ClassicScreenRig&, UI::UIGameClassic&) {}}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ClassicScreenTest, ClosingTheScreenMidClearCancelsTheClearWithItsGame) {
     rig->SaveSnapshot(Snapshot({"........", "........", "........", "........", "........",

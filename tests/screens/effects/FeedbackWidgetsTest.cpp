@@ -1,6 +1,9 @@
 #include "engine/async/TaskCanceled.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "screens/common/ThemeSprites.h"
+#include "screens/common/UIBuild.h"
 #include "screens/effects/EffectTemplates.h"
 #include "screens/effects/ScoreBanners.h"
 #include "screens/effects/ScoreCountUp.h"
@@ -80,8 +83,15 @@ TEST_F(FeedbackWidgetsTest, ScorePopUsesTheStrongStyleFromElevenAndHidesTheOther
 }
 
 TEST_F(FeedbackWidgetsTest, ScorePopShowsAPraiseIconOnlyForAPraiseWithAPicture) {
+    // A pop template that carries a praise icon group (the game's own leaves the praise to the
+    // praise word).
     engine::GameObject& root = popContainer.CreateChild("Pop");
     UIGamePopScore& pop = BuildUIGamePopScore(root);
+    engine::GameObject& praise = root.CreateChild("Praise");
+    pop.objPraise = &praise;
+    pop.imgPraiseType = &praise.AddComponent<engine::Image>();
+    for (PraiseType type : {PraiseType::Good, PraiseType::Great})
+        pop._praiseTypeSpriteDictionary.emplace(type, *ThemeSprites::Main("praise_Good"));
     pop.Show({}, 20, PraiseType::Good);
     EXPECT_TRUE(pop.objPraise->ActiveSelf());
     ASSERT_TRUE(pop.imgPraiseType->GetSprite().has_value());
@@ -92,7 +102,7 @@ TEST_F(FeedbackWidgetsTest, ScorePopShowsAPraiseIconOnlyForAPraiseWithAPicture) 
     EXPECT_FALSE(pop.objPraise->ActiveSelf());
 }
 
-TEST_F(FeedbackWidgetsTest, ScorePopVoicesItsPraiseAndGoesBackToItsPoolAfterThreeSeconds) {
+TEST_F(FeedbackWidgetsTest, ScorePopLeavesThePraiseToItsWordAndGoesBackToItsPoolAfterThreeSeconds) {
     engine::GameObject& root = popContainer.CreateChild("Pop");
     UIGamePopScore& pop = BuildUIGamePopScore(root);
     int released = 0;
@@ -103,7 +113,8 @@ TEST_F(FeedbackWidgetsTest, ScorePopVoicesItsPraiseAndGoesBackToItsPoolAfterThre
     pop.Show({}, 30, PraiseType::Excellent);
     FramesFor(2900ms);
     EXPECT_EQ(released, 0);
-    EXPECT_EQ(bed.sound.Types(), (std::vector<SoundType>{SoundType::Excellent}));
+    EXPECT_TRUE(bed.sound.Types().empty()) << "the praise word voices the praise, once";
+    EXPECT_EQ(root.FindChild("Praise"), nullptr) << "the praise word is the one praise shown";
     // Shown again before its release: the earlier show no longer releases it.
     pop.Show({}, 5, PraiseType::None);
     FramesFor(2900ms);
@@ -221,6 +232,13 @@ TEST_F(FeedbackWidgetsTest, NoSpaceTipShowsAndHides) {
     engine::GameObject& root = bed.fixture.canvasObject.CreateChild("NoSpace");
     NoSpaceLeftTips& tips = BuildNoSpaceLeftTips(root);
     EXPECT_FALSE(root.ActiveSelf());
+    // Lettered like the game's other labels, not in the plain face.
+    const engine::Text* text = root.FindChild("Text")->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "No space left!");
+    const engine::Text& usual = Build::Label(root.CreateChild("Usual"), "", {});
+    EXPECT_EQ(text->GetFontStyle(), usual.GetFontStyle());
+    EXPECT_EQ(text->GetEffect(), usual.GetEffect());
     tips.Show();
     EXPECT_TRUE(root.ActiveSelf());
     tips.Hide();

@@ -2,6 +2,8 @@
 
 #include "app_shell/ui/FormHarness.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Surface.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
@@ -9,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +152,50 @@ TEST_F(ResultPopupTest, ADoubleTapOnPlayStartsOneGame) {
         EXPECT_FALSE(popup.Available());
         Pass(0.5);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Relative luminance and contrast ratio as screen readability measures them.
+double Luminance(engine::Rgba8 c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double Contrast(engine::Rgba8 a, engine::Rgba8 b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The middle of the popup card as the UI atlas draws it.
+engine::Rgba8 CardColour() {
+    const auto dir = std::filesystem::path(GAME_GENERATED_DATA_DIR) / "Theme_4" / "SpriteAtlas";
+    std::ifstream in(dir / "SpriteAtlas_4_UI.json");
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const engine::AtlasDescription atlas = engine::ParseAtlasDescription(json, "UI atlas");
+    const auto page = engine::Surface::LoadPng(dir / atlas.texture);
+    EXPECT_TRUE(page.has_value());
+    for (const engine::AtlasFrame& frame : atlas.frames)
+        if (frame.name == "panel_popup" && page)
+            return page->Pixel(frame.rect.x + frame.rect.width / 2,
+                               frame.rect.y + frame.rect.height / 2);
+    ADD_FAILURE() << "no panel_popup in the UI atlas";
+    return {};
+}
+
+TEST_F(ResultPopupTest, ThePlainPopupsScoreReadsOnItsCard) {
+    UIGameOverClassic& popup = Open<UIGameOverClassic>(240, 310);
+    const engine::Color colour =
+        popup.GetGameObject().FindChild("Panel/Score")->GetComponent<engine::Text>()->GetColor();
+    const engine::Rgba8 text{static_cast<std::uint8_t>(colour.r * 255),
+                             static_cast<std::uint8_t>(colour.g * 255),
+                             static_cast<std::uint8_t>(colour.b * 255), 255};
+    EXPECT_GE(Contrast(text, CardColour()), 4.5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app_shell/procedure/StartupProblemPanel.h"
 
+#include "app_shell/ui/UIButton.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasScaler.h"
@@ -68,7 +69,7 @@ void StartupProblemPanel::Show(std::string_view message, std::vector<LaunchChoic
                                                {kButtonWidth, kButtonHeight}, {x, -200});
         button.AddComponent<engine::Image>().SetColor(i == 0 ? Color::FromRgba8(255, 168, 38)
                                                              : Color::FromRgba8(92, 104, 160));
-        clicks_.push_back(button.AddComponent<engine::Button>().OnClick([this, i] { Choose(i); }));
+        clicks_.push_back(UI::UIButton::Add(button).OnClick([this, i] { Choose(i); }));
         GameObject& label = button.CreateChild("Label", {kButtonWidth, kButtonHeight}, {});
         Label(label, choices_[i].Label, 48);
     }

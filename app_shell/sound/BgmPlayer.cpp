@@ -3,6 +3,7 @@
 #include "app_shell/entry/GameEntry.h"
 #include "app_shell/sound/SoundManagerComponent.h"
 #include "engine/async/Delay.h"
+#include "engine/core/Log.h"
 
 namespace Velmora::scripts::FrameworkComponents {
 
@@ -16,6 +17,7 @@ void BgmPlayer::Play(float delay) {
         StartMusic();
         return;
     }
+    engine::Log::Info("BgmPlayer - music in {0} s", delay);
     pending_.emplace(StartAfter(delay));
 }
 
@@ -28,6 +30,11 @@ void BgmPlayer::StartMusic() {
     SoundManagerComponent* sound = Sound();
     soundId_ = sound != nullptr ? sound->PlayBgm(0) : 0;
     paused_ = false;
+    // A fresh install keeps the music off until the player turns it on.
+    if (soundId_ > 0)
+        engine::Log::Info("BgmPlayer - music started");
+    else
+        engine::Log::Info("BgmPlayer - no music: switched off or no track for the theme");
 }
 
 void BgmPlayer::Stop() {

@@ -1,5 +1,6 @@
 #include "screens/common/UIBuild.h"
 
+#include "app_shell/ui/UIButton.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -62,7 +63,7 @@ engine::Button& FaceButton(engine::GameObject& object, std::string_view face, st
         engine::GameObject& text = Stretched(object, "Caption");
         Label(text, std::move(caption), LabelStyle{.size = captionSize});
     }
-    return object.AddComponent<engine::Button>();
+    return UIButton::Add(object);
 }
 
 }  // namespace Velmora::scripts::UI::Build

@@ -44,7 +44,7 @@ struct LabelStyle {
 engine::Text& Label(engine::GameObject& object, std::string text, const LabelStyle& style);
 
 // A button from a UI-atlas face ("btn_primary", "btn_round"...) with an optional icon from
-// the same atlas and an optional caption.
+// the same atlas and an optional caption; it clicks when pressed (UIButton).
 engine::Button& FaceButton(engine::GameObject& object, std::string_view face,
                            std::string_view icon = {}, std::string caption = {},
                            int captionSize = 56);

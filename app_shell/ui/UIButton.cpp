@@ -12,8 +12,9 @@ namespace Velmora::scripts::UI {
 engine::Button& UIButton::Add(engine::GameObject& object, std::string clickSound) {
     engine::Button& button = object.AddComponent<engine::Button>();
     button.SetClickSound([name = std::move(clickSound)] {
+        // The click is the press's feedback, so it sounds even with the effects switched off.
         FrameworkComponents::SoundManagerComponent* sound = GameEntry::SoundManager;
-        if (sound != nullptr && !sound->SoundMute()) sound->PlayClickSound(name);
+        if (sound != nullptr) sound->PlayClickSound(name);
     });
     return button;
 }

@@ -153,14 +153,14 @@ TEST_F(GameSoundTest, AReplayStopsTheMusicAndStartsOneCopyThreeSecondsIntoTheNew
     EXPECT_TRUE(RunUntil([&] { return SoundingEffects() == 1; }, 5));
 }
 
-TEST_F(GameSoundTest, PressingAScreenButtonClicksUnlessSoundIsMuted) {
+TEST_F(GameSoundTest, PressingAScreenButtonClicksEvenWithEffectsMuted) {
     ASSERT_TRUE(RunUntilPlaying());
     ASSERT_TRUE(RunUntil(MusicSounding, 5));
     // Quiet but for the music, so what a press starts is the press's own.
     ASSERT_TRUE(RunUntil([&] { return SoundingEffects() == 1; }, 5));
 
     GameEntry::SoundManager->SetSoundMute(true);
-    EXPECT_EQ(PressReplay(), 0) << "muted effects mute the click too";
+    EXPECT_EQ(PressReplay(), 1) << "the click is no effect: muting effects keeps it";
     ASSERT_TRUE(RunUntilPlaying());
     ASSERT_TRUE(RunUntil(MusicSounding, 5));
     ASSERT_TRUE(RunUntil([&] { return SoundingEffects() == 1; }, 5));

@@ -28,11 +28,14 @@ SdlDisplay::SdlDisplay(const DisplayOptions& options) {
     if (!window) throw std::runtime_error(fmt::format("Window open failed: {0}", SDL_GetError()));
     window_.reset(window);
     renderer_ = std::make_unique<SdlRenderer>(*window, options.softwareRenderer);
+    // After the renderer: making one may put a new X window under the SDL window.
+    guard_.emplace(*window);
 }
 
 SdlDisplay::~SdlDisplay() {
     renderer_.reset();
     window_.reset();
+    guard_.reset();
 }
 
 void SdlDisplay::Pump::Poll(std::vector<InputEvent>& out) {
@@ -46,6 +49,13 @@ void SdlDisplay::Pump::Poll(std::vector<InputEvent>& out) {
     while (SDL_PollEvent(&event))
         if (auto translated = translator_.Translate(event, windowSize, drawable))
             out.push_back(*translated);
+    // Waits for the answers to last frame's drawing, so a window destroyed from outside is
+    // noticed on this frame rather than whenever its error happens to be read.
+    display_.guard_->Sync();
+    if (display_.guard_->WindowLost() && !lossReported_) {
+        lossReported_ = true;
+        out.push_back(InputEvent::QuitRequest());
+    }
 }
 
 std::unique_ptr<IDisplay> CreateDisplay(const DisplayOptions& options) {

@@ -42,8 +42,19 @@ std::optional<DataTables::DRTheme> ThemeComponent::GetCurrentConfig() const {
     return dataTables_.GetDataRow<DataTables::DRTheme>(themeId_);
 }
 
+namespace {
+
+// Without a picture the image hides: a sprite-less image draws a plain white rectangle over
+// the whole window.
+void ShowOn(engine::Image& image, std::optional<engine::Sprite> sprite) {
+    image.SetEnabled(sprite.has_value());
+    image.SetSprite(std::move(sprite));
+}
+
+}  // namespace
+
 void ThemeComponent::UpdateBackgroundImage(std::optional<engine::Sprite> sprite) {
-    if (engine::Image* image = imgBg_.Get()) image->SetSprite(std::move(sprite));
+    if (engine::Image* image = imgBg_.Get()) ShowOn(*image, std::move(sprite));
 }
 
 void ThemeComponent::LoadThemeBg() {
@@ -66,7 +77,7 @@ void ThemeComponent::LoadThemeBg() {
             // A plain picture becomes one sprite of the whole texture.
             sprite = engine::Sprite::FromTexture(name, *texture);
         }
-        target->SetSprite(std::move(sprite));
+        ShowOn(*target, std::move(sprite));
     };
     try {
         resources_.LoadAsset(config->BackgroundImage(), GameFramework::AssetType::Texture,

@@ -58,7 +58,8 @@ class ThemeComponent {
     // when it is destroyed.
     void SetBackgroundImage(engine::Image& image) { imgBg_ = image; }
 
-    // Shows the current theme's background: no row clears the picture; an empty background
+    // Shows the current theme's background: no row clears the picture (and hides the image);
+    // an empty background
     // name keeps the one shown; otherwise the picture is loaded and shown when it arrives (a
     // failed load keeps the one shown).
     void LoadThemeBg();

@@ -152,6 +152,7 @@ TEST_F(ThemeComponentTest, BackgroundFollowsTheRowAndAFailedLoadKeepsTheOldOne) 
     EXPECT_FALSE(image->GetSprite()) << "shown when the load answers, not inside the call";
     queue.RunPending();
     ASSERT_TRUE(image->GetSprite());
+    EXPECT_TRUE(image->Enabled());
     EXPECT_EQ(image->GetSprite()->rect.width, 64) << "the whole texture";
     EXPECT_EQ(image->GetSprite()->rect.height, 32);
     EXPECT_EQ(image->GetSprite()->rect.x, 0);
@@ -177,6 +178,7 @@ TEST_F(ThemeComponentTest, BackgroundFollowsTheRowAndAFailedLoadKeepsTheOldOne) 
     theme->SetThemeId(7);  // no row at all: no background
     theme->LoadThemeBg();
     EXPECT_FALSE(image->GetSprite());
+    EXPECT_FALSE(image->Enabled()) << "a bare image would cover the window in white";
 }
 
 TEST_F(ThemeComponentTest, ABackgroundImageDestroyedBeforeTheLoadAnswersIsLeftAlone) {

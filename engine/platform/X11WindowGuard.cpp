@@ -23,7 +23,7 @@ int OnXError(Display* display, XErrorEvent* error) {
     // Once the window is gone, what hung on it (its pictures, input selections) goes too.
     if (window != 0 && (error->resourceid == window || windowLost.load())) {
         if (!windowLost.exchange(true))
-            Log::Info("Window - destroyed from outside (X error {0}, request {1}); closing.",
+            Log::Info("Window - destroyed from outside (error {0} on request {1}); closing.",
                       static_cast<int>(error->error_code), static_cast<int>(error->request_code));
         return 0;
     }

@@ -18,6 +18,7 @@ namespace {
 // 0 when the loop ended by a quit request within a few frames and the display went without
 // an error; the process would not get here if an X error ended it.
 int RunUntilClosedFromOutside(const test_support::ScopedXServer& server, bool software) {
+    test_support::ScopedXServer::IgnoreLeaksInThisProcess();
     ::setenv("DISPLAY", server.Display().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
     bool ended = false;

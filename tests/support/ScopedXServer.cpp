@@ -12,6 +12,8 @@
 #include <vector>
 
 extern char** environ;
+// LeakSanitizer's switch, when the program is built with it.
+extern "C" void __lsan_disable() __attribute__((weak));
 
 namespace test_support {
 
@@ -64,6 +66,10 @@ bool ScopedXServer::DestroyWindowFromOutside(SDL_Window& sdlWindow) const {
     XSync(other, False);
     XCloseDisplay(other);
     return true;
+}
+
+void ScopedXServer::IgnoreLeaksInThisProcess() {
+    if (__lsan_disable != nullptr) __lsan_disable();
 }
 
 }  // namespace test_support

@@ -28,6 +28,11 @@ class ScopedXServer {
     // False when the window is not an X11 one.
     bool DestroyWindowFromOutside(SDL_Window& window) const;
 
+    // For the child process of a test that opens a real window: the desktop libraries SDL
+    // loads for it (D-Bus, Mesa) keep caches for the life of the process and are unloaded
+    // before LeakSanitizer can name them, so its report would not be about the game.
+    static void IgnoreLeaksInThisProcess();
+
   private:
     pid_t pid_ = -1;
     std::optional<std::string> display_;

@@ -106,6 +106,7 @@ TEST(WindowClose, DestroyedFromOutsideEndsTheRunWithCodeZeroAndSavesThePlayersCh
     testsupport::ScopedTempDir temp("window-destroyed");
     EXPECT_EXIT(
         {
+            test_support::ScopedXServer::IgnoreLeaksInThisProcess();
             ::setenv("DISPLAY", server.Display().c_str(), 1);
             ::setenv("SDL_VIDEODRIVER", "x11", 1);
             std::exit(CloseAndCheck(temp.Path() / "player", [&](engine::SdlDisplay& display) {

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libx11-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libcpp-httplib-dev libcurl4-openssl-dev libpng-dev zlib1g-dev
   fonts-dejavu-core xvfb xauth imagemagick sox
 )

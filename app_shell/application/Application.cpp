@@ -23,7 +23,7 @@
 #include "app_shell/procedure/StartupProcedures.h"
 #include "app_shell/sound/AudioData.h"
 #include "app_shell/sound/SoundManagerComponent.h"
-#include "app_shell/theme/ThemeBackground.h"
+#include "app_shell/theme/ThemeBackdrop.h"
 #include "app_shell/theme/ThemeComponent.h"
 #include "app_shell/ui/IUIFormTable.h"
 #include "app_shell/ui/UIManagerComponent.h"
@@ -46,6 +46,7 @@
 #include "framework/localization/LocalizationDictionary.h"
 #include "framework/objectpool/ObjectPoolManager.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "framework/resource/AssetPath.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/update/PackagedVersionList.h"
 #include "framework/resource/update/ResourceUpdateManager.h"
@@ -68,10 +69,25 @@ engine::GameObject& MakeRoot(engine::Scene& scene, std::string name, int sorting
     return root;
 }
 
+// A picture of the build's art, else of the shipped data; empty when neither has it.
+std::filesystem::path GeneratedPicture(const ApplicationOptions& options, std::string_view asset) {
+    for (const auto& folder : {options.GeneratedDataFolder, options.ShippedDataFolder}) {
+        if (folder.empty()) continue;
+        if (auto path = GameFramework::MapAssetPath(asset, folder); path && exists(*path))
+            return *path;
+    }
+    return {};
+}
+
 engine::EngineOptions EngineOptionsOf(const ApplicationOptions& options) {
     engine::EngineOptions engineOptions;
     engineOptions.display.headless = options.Headless;
     engineOptions.display.softwareRenderer = options.SoftwareRenderer;
+    // The window opens on the loading screen's backdrop, before any start-up work.
+    engineOptions.display.icon = GeneratedPicture(options, "Assets/Velmora/Icon/app_icon.png");
+    engineOptions.display.firstFramePicture =
+        GeneratedPicture(options, FrameworkComponents::UILaunchLoading::kBackgroundAsset);
+    engineOptions.display.backdrop = FrameworkComponents::UILaunchLoading::kBackdropColor;
     return engineOptions;
 }
 
@@ -184,6 +200,8 @@ struct Application::Services final : engine::IUpdatable {
     void MakeGameComponents() {
         // The theme picker's restart runs start-up again, between frames.
         ThemeManager.SetRestartHandler([this] { Base.Restart(); });
+        ThemeManager.SetBackgroundImage(
+            FrameworkComponents::CreateThemeBackdrop(Host.GetScene(), LoadAsset));
         Builtin.LoadingUITemplate = std::make_shared<const GameFramework::ViewTemplate>(
             "Assets/Velmora/Builtin/UILaunchLoading.prefab",
             FrameworkComponents::UILaunchLoading::Builder(LoadAsset));
@@ -269,8 +287,6 @@ struct Application::Services final : engine::IUpdatable {
     engine::GameObject& PoolRoot;
     GameFramework::DataTableManager DataTable{Resource, Event};
     FrameworkComponents::ThemeComponent ThemeManager{Setting, DataTable, Resource};
-    engine::Image& ThemeBackground =
-        FrameworkComponents::MakeThemeBackground(Host.GetScene(), ThemeManager);
     REDivu::GFExtend::RuntimeLocalizationComponent RuntimeLocalization{Localization, &Resource,
                                                                        &Event};
     std::function<int()> ThemeId = [this] { return ThemeManager.ThemeId(); };

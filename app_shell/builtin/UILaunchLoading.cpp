@@ -92,7 +92,7 @@ GameFramework::ViewTemplate::Builder UILaunchLoading::Builder(Asset::LoadAssetFu
             band.Transform().SetOffsetMin({0, 0});
             band.Transform().SetOffsetMax({0, 0});
             auto& image = band.AddComponent<engine::Image>();
-            image.SetColor(engine::Color::FromRgba8(38, 44, 92));
+            image.SetColor(kBackdropColor);
             bands.emplace_back(image);
         }
 

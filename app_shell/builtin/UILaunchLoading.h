@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_shell/builtin/AssetLoader.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
 #include "framework/resource/ViewTemplate.h"
@@ -24,6 +25,8 @@ class UILaunchLoading final : public engine::Component {
     static constexpr const char* kFrameAsset = "Assets/Velmora/Loading/progress_frame.png";
     static constexpr const char* kFillAsset = "Assets/Velmora/Loading/progress_fill.png";
     static constexpr const char* kDefaultStatus = "Loading...";
+    // The backdrop's colour until its picture arrives; the window opens on it too.
+    static constexpr engine::Color kBackdropColor = engine::Color::FromRgba8(38, 44, 92);
     // Share of the remaining way the bar covers per second.
     static constexpr float kGlideRate = 6.0f;
 

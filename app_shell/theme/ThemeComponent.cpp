@@ -52,7 +52,6 @@ std::optional<DataTables::DRTheme> ThemeComponent::GetCurrentConfig() const {
 
 void ThemeComponent::SetBackgroundImage(engine::Image& image) {
     imgBg_ = image;
-    placeholderColor_ = image.GetColor();
     background_ = image.GetSprite();
 }
 
@@ -60,8 +59,9 @@ void ThemeComponent::UpdateBackgroundImage(std::optional<engine::Sprite> sprite)
     engine::Image* image = imgBg_.Get();
     if (image == nullptr) return;
     background_ = sprite;
-    // A picture shows as it is; without one the image keeps the colour it was made with.
-    image->SetColor(sprite ? engine::Color::White() : placeholderColor_);
+    // Without a picture the image hides: a sprite-less image draws a plain white rectangle over
+    // the whole window, where the backdrop colour beneath should show.
+    image->SetEnabled(sprite.has_value());
     image->SetSprite(std::move(sprite));
 }
 

@@ -68,7 +68,8 @@ class ThemeComponent {
     // when it is destroyed. Its colour at this call is what it shows without a picture.
     void SetBackgroundImage(engine::Image& image);
 
-    // Shows the current theme's background: no row clears the picture; an empty background
+    // Shows the current theme's background: no row clears the picture (and hides the image);
+    // an empty background
     // name keeps the one shown; otherwise the picture is loaded and shown when it arrives (a
     // failed load keeps the one shown).
     void LoadThemeBg();
@@ -88,7 +89,6 @@ class ThemeComponent {
     std::function<void()> restart_;
     std::vector<std::function<void(int)>> themeLoadedListeners_;
     engine::WeakRef<engine::Image> imgBg_;
-    engine::Color placeholderColor_ = engine::Color::White();
     std::optional<engine::Sprite> background_;
     int themeId_ = LaunchThemeId;
     // Background loads finish after the call; one that finds the component gone does nothing.

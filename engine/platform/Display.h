@@ -1,9 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/input/InputEvent.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/IRenderer.h"
 
@@ -15,9 +17,19 @@ struct DisplayOptions {
     // Window size in screen coordinates; the headless screen's size in pixels. Portrait, half
     // the reference canvas, so it fits a desktop screen.
     Vector2 size{540, 960};
+    // The smallest the player may make the window: a quarter of the reference canvas, where
+    // the board and its pieces can still be hit. Never more than `size`.
+    Vector2 minimumSize{270, 480};
     // The software renderer: the same pixels everywhere (screenshots, golden pictures).
     bool softwareRenderer = false;
     std::string title = "Velmora Blocks";
+    // A PNG for the window's icon; none when empty or unreadable (logged).
+    std::filesystem::path icon{};
+    // Shown, scaled to cover the window, on the backdrop colour the moment the window opens,
+    // before any start-up work, so the window is never an empty black box; empty for the
+    // colour alone.
+    std::filesystem::path firstFramePicture{};
+    Color backdrop = Color::Black();
 };
 
 // Where the game is shown and where its input comes from: an SDL window or nothing.

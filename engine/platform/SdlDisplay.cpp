@@ -2,11 +2,50 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/platform/HeadlessDisplay.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Surface.h"
+#include "engine/scene/Letterbox.h"
 
 namespace engine {
+
+namespace {
+
+void SetIcon(SDL_Window& window, const std::filesystem::path& icon) {
+    if (icon.empty()) return;
+    const auto picture = Surface::LoadPng(icon);
+    if (!picture) {
+        Log::Warning("Window - icon {0} not readable; the window goes without.", icon.string());
+        return;
+    }
+    SDL_SetWindowIcon(&window, picture->Get());
+}
+
+void PresentFirstFrame(IRenderer& renderer, const DisplayOptions& options) {
+    RenderQueue queue;
+    // The colour at once; the picture follows once it is read.
+    renderer.Render(queue, options.backdrop);
+    renderer.Present();
+    if (!options.firstFramePicture.empty()) {
+        if (auto texture = LoadTexture(renderer, options.firstFramePicture)) {
+            const Vector2 size{static_cast<float>(texture->Width()),
+                               static_cast<float>(texture->Height())};
+            const Rect r = Letterbox::Cover(renderer.OutputSize(), size).viewport;
+            queue.AddQuad(std::move(texture),
+                          {Vector2{r.XMin(), r.YMin()}, Vector2{r.XMin(), r.YMax()},
+                           Vector2{r.XMax(), r.YMax()}, Vector2{r.XMax(), r.YMin()}},
+                          {0, 0}, {1, 1}, Color::White(), std::nullopt);
+        }
+    }
+    renderer.Render(queue, options.backdrop);
+    renderer.Present();
+}
+
+}  // namespace
 
 SdlDisplay::VideoSubsystem::VideoSubsystem() {
     // One pointer: the finger events drive it, so neither kind is copied into the other.
@@ -28,11 +67,21 @@ SdlDisplay::SdlDisplay(const DisplayOptions& options) {
     if (!window) throw std::runtime_error(fmt::format("Window open failed: {0}", SDL_GetError()));
     window_.reset(window);
     renderer_ = std::make_unique<SdlRenderer>(*window, options.softwareRenderer);
+    // After the renderer, which may have put a new X window under the SDL one: the hints go
+    // on the window that stays.
+    // A window opened smaller than that on purpose (tests, tools) is not grown.
+    SDL_SetWindowMinimumSize(window,
+                             static_cast<int>(std::min(options.minimumSize.x, options.size.x)),
+                             static_cast<int>(std::min(options.minimumSize.y, options.size.y)));
+    SetIcon(*window, options.icon);
+    PresentFirstFrame(*renderer_, options);
+    guard_.emplace(*window);
 }
 
 SdlDisplay::~SdlDisplay() {
     renderer_.reset();
     window_.reset();
+    guard_.reset();
 }
 
 void SdlDisplay::Pump::Poll(std::vector<InputEvent>& out) {
@@ -46,6 +95,13 @@ void SdlDisplay::Pump::Poll(std::vector<InputEvent>& out) {
     while (SDL_PollEvent(&event))
         if (auto translated = translator_.Translate(event, windowSize, drawable))
             out.push_back(*translated);
+    // Waits for the answers to last frame's drawing, so a window destroyed from outside is
+    // noticed on this frame rather than whenever its error happens to be read.
+    display_.guard_->Sync();
+    if (display_.guard_->WindowLost() && !lossReported_) {
+        lossReported_ = true;
+        out.push_back(InputEvent::QuitRequest());
+    }
 }
 
 std::unique_ptr<IDisplay> CreateDisplay(const DisplayOptions& options) {

@@ -3,15 +3,19 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/platform/Display.h"
 #include "engine/platform/SdlEventTranslator.h"
+#include "engine/platform/X11WindowGuard.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
 
 // A resizable SDL window with its renderer and event pump. SDL's video subsystem is started
-// for the window's lifetime.
+// for the window's lifetime. Every way a window can be closed ends in a quit request: the
+// close button or the window manager's close (SDL_QUIT), SIGTERM (which SDL turns into
+// SDL_QUIT), and the window destroyed from outside (X11WindowGuard).
 class SdlDisplay final : public IDisplay {
   public:
     // Throws std::runtime_error with SDL's reason.
@@ -32,6 +36,7 @@ class SdlDisplay final : public IDisplay {
       private:
         SdlDisplay& display_;
         SdlEventTranslator translator_;
+        bool lossReported_ = false;
     };
 
     struct VideoSubsystem {
@@ -45,6 +50,9 @@ class SdlDisplay final : public IDisplay {
     };
 
     VideoSubsystem video_;
+    // Made once the window exists; goes after it, so the errors its destruction raises on a
+    // window that is already gone are still caught.
+    std::optional<X11WindowGuard> guard_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SdlRenderer> renderer_;
     Pump input_{*this};

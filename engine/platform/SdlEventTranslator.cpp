@@ -31,6 +31,9 @@ std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& event, 
         case SDL_QUIT:
             return InputEvent::QuitRequest();
         case SDL_WINDOWEVENT:
+            // The one window closing ends the game, whether or not SDL follows it with
+            // SDL_QUIT (it does not when told to keep going after the last window).
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) return InputEvent::QuitRequest();
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 return InputEvent::Resized(drawableSize);
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)

@@ -10,7 +10,8 @@
 namespace engine {
 
 // Turns SDL events into the engine's input events: mouse and one finger into one pointer,
-// Escape, Backspace and the phone's back key into Back. Screen positions come out in
+// Escape, Backspace and the phone's back key into Back; SDL_QUIT and the window's close into
+// a quit request. Screen positions come out in
 // drawable pixels from the bottom-left corner.
 class SdlEventTranslator {
   public:

@@ -18,8 +18,15 @@ void CanvasScaler::SetReferenceResolution(Vector2 size) {
     Apply();
 }
 
+void CanvasScaler::SetScaleMode(ScaleMode mode) {
+    mode_ = mode;
+    Apply();
+}
+
 Letterbox CanvasScaler::CurrentLetterbox() const {
-    return Letterbox::Fit(GetGameObject().GetScene().ScreenSize(), reference_);
+    const Vector2 screen = GetGameObject().GetScene().ScreenSize();
+    return mode_ == ScaleMode::Cover ? Letterbox::Cover(screen, reference_)
+                                     : Letterbox::Fit(screen, reference_);
 }
 
 void CanvasScaler::Apply() {
@@ -38,7 +45,9 @@ void CanvasScaler::Apply() {
 Letterbox FindSceneLetterbox(const Scene& scene) {
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
         for (CanvasScaler* scaler : scene.Root(i).GetComponents<CanvasScaler>())
-            if (scaler->IsActiveAndEnabled()) return scaler->CurrentLetterbox();
+            if (scaler->IsActiveAndEnabled() &&
+                scaler->GetScaleMode() == CanvasScaler::ScaleMode::Fit)
+                return scaler->CurrentLetterbox();
     const Vector2 size = scene.ScreenSize();
     return Letterbox{1, Rect{0, 0, size.x, size.y}};
 }

@@ -9,10 +9,15 @@ namespace engine {
 // Put on a root canvas: sizes the canvas to the reference resolution and letterboxes it into
 // the window, so everything under it is laid out in reference pixels whatever the window.
 // Follows the scene's screen size at once (Scene::SetScreenSize), and again every frame.
-// On an object that is not a root it does nothing.
+// On an object that is not a root it does nothing. A Cover scaler fills the window instead
+// and lets the canvas's overhanging sides be cut off: for what shows in the bars.
 class CanvasScaler final : public Component {
   public:
     static constexpr Vector2 kDefaultReferenceResolution{1080, 1920};
+    enum class ScaleMode { Fit, Cover };
+
+    ScaleMode GetScaleMode() const { return mode_; }
+    void SetScaleMode(ScaleMode mode);
 
     Vector2 ReferenceResolution() const { return reference_; }
     void SetReferenceResolution(Vector2 size);
@@ -28,12 +33,13 @@ class CanvasScaler final : public Component {
 
   private:
     Vector2 reference_ = kDefaultReferenceResolution;
+    ScaleMode mode_ = ScaleMode::Fit;
 };
 
 class Scene;
 
-// The letterbox of the scene's first active root canvas scaler; without one, the screen
-// itself (scale 1, no bars).
+// The letterbox of the scene's first active root Fit scaler (pointer positions are mapped into
+// it); without one, the screen itself (scale 1, no bars).
 Letterbox FindSceneLetterbox(const Scene& scene);
 
 }  // namespace engine

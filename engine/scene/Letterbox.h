@@ -12,6 +12,9 @@ struct Letterbox {
     Rect viewport;    // the canvas's area in screen pixels (y up)
 
     static Letterbox Fit(Vector2 screenSize, Vector2 referenceSize);
+    // The other way round: scaled to the smallest size that covers the screen, centred, the
+    // two sides left over cut off (a backdrop that must leave no bar).
+    static Letterbox Cover(Vector2 screenSize, Vector2 referenceSize);
 
     Vector2 CanvasToScreen(Vector2 canvas) const { return viewport.Min() + canvas * scale; }
     // Canvas points have their origin at the canvas's bottom-left corner.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/input/PointerHandlers.h"
 #include "engine/platform/HeadlessDisplay.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "support/ManualFrameLoop.h"
+#include "support/ScopedTempDir.h"
 
 using engine::InputEvent;
 using engine::Vector2;
@@ -206,4 +209,53 @@ TEST(Renderers, TheSoftwareRendererClipsToTheCanvasSoBarsStayClear) {
     EXPECT_EQ(pixels->Pixel(100, 50), (engine::Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(pixels->Pixel(10, 50), (engine::Rgba8{0, 0, 255, 255}));
     EXPECT_EQ(pixels->Pixel(190, 50), (engine::Rgba8{0, 0, 255, 255}));
+}
+
+TEST(Window, KeepsAMinimumSizeWhereTheGameStaysUsable) {
+    engine::DisplayOptions options;
+    options.softwareRenderer = true;
+    engine::SdlDisplay display(options);
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(display.Window(), &w, &h);
+    EXPECT_EQ(w, 270);
+    EXPECT_EQ(h, 480);
+}
+
+// The window opens on its first picture, before the game does any start-up work.
+TEST(Window, OpensShowingTheFirstFramePictureScaledToCover) {
+    testsupport::ScopedTempDir temp("first-frame");
+    std::filesystem::create_directories(temp.Path());
+    // Portrait like the game's pictures: red above, blue below.
+    std::vector<engine::Rgba8> pixels(9 * 16, engine::Rgba8{255, 0, 0, 255});
+    for (int i = 9 * 8; i < 9 * 16; ++i)
+        pixels[static_cast<std::size_t>(i)] = {0, 0, 255, 255};
+    const auto picture = temp.Path() / "first.png";
+    ASSERT_TRUE(engine::Surface::FromPixels(9, 16, pixels).SavePng(picture));
+
+    struct Case {
+        const char* name;
+        std::filesystem::path picture;
+        engine::Rgba8 top, bottom;
+    };
+    const engine::Rgba8 backdrop{0, 128, 0, 255};
+    const Case cases[] = {
+        {"picture", picture, {255, 0, 0, 255}, {0, 0, 255, 255}},
+        {"no picture", {}, backdrop, backdrop},
+        {"unreadable picture", temp.Path() / "missing.png", backdrop, backdrop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::DisplayOptions options;
+        options.size = {300, 200};  // wider than the picture: its middle band fills the window
+        options.softwareRenderer = true;
+        options.firstFramePicture = c.picture;
+        options.backdrop = engine::Color::FromRgba8(0, 128, 0);
+        engine::SdlDisplay display(options);
+        const auto shown = display.Renderer().ReadPixels();
+        ASSERT_TRUE(shown.has_value());
+        for (int x : {2, 150, 297}) {
+            EXPECT_EQ(shown->Pixel(x, 10), c.top) << x;
+            EXPECT_EQ(shown->Pixel(x, 190), c.bottom) << x;
+        }
+    }
 }

@@ -170,8 +170,6 @@ TEST_F(ThemeComponentTest, CurrentConfigIsTheRowOfTheCurrentIdOnceTheTableIsLoad
 }
 
 TEST_F(ThemeComponentTest, BackgroundFollowsTheRowAndAFailedLoadKeepsTheOldOne) {
-    const engine::Color night = engine::Color::FromRgba8(38, 30, 84);
-    image->SetColor(night);
     theme->SetBackgroundImage(*image);
     LoadThemeTable();
     theme->LoadThemeBg();
@@ -179,7 +177,7 @@ TEST_F(ThemeComponentTest, BackgroundFollowsTheRowAndAFailedLoadKeepsTheOldOne) 
     EXPECT_EQ(theme->BackgroundAssetName(), "");
     queue.RunPending();
     ASSERT_TRUE(image->GetSprite());
-    EXPECT_EQ(image->GetColor(), engine::Color::White()) << "the picture is not tinted";
+    EXPECT_TRUE(image->Enabled());
     EXPECT_EQ(theme->BackgroundAssetName(), "Assets/Velmora/Theme_4/bg.png");
     ASSERT_TRUE(theme->BackgroundSprite());
     EXPECT_EQ(theme->BackgroundSprite()->texture, image->GetSprite()->texture);
@@ -208,7 +206,7 @@ TEST_F(ThemeComponentTest, BackgroundFollowsTheRowAndAFailedLoadKeepsTheOldOne) 
     theme->SetThemeId(7);  // no row at all: no background
     theme->LoadThemeBg();
     EXPECT_FALSE(image->GetSprite());
-    EXPECT_EQ(image->GetColor(), night) << "without a picture, the colour it was made with";
+    EXPECT_FALSE(image->Enabled()) << "a bare image would cover the window in white";
     EXPECT_FALSE(theme->BackgroundSprite());
 }
 

@@ -1,7 +1,8 @@
 #include "screens/classic/ClassicScreenRig.h"
 
 #include "app_shell/datatable/DRTheme.h"
-#include "app_shell/theme/ThemeBackground.h"
+#include "app_shell/builtin/AssetLoader.h"
+#include "app_shell/theme/ThemeBackdrop.h"
 #include "engine/core/IUpdatable.h"
 #include "engine/platform/HeadlessDisplay.h"
 #include "engine/scene/Canvas.h"
@@ -103,7 +104,8 @@ ClassicScreenRig::ClassicScreenRig(std::filesystem::path file, const engine::Dis
     GameEntry::Resource = &resources;
     GameEntry::DataTable = &tables;
     GameEntry::ThemeManager = &theme;
-    FrameworkComponents::MakeThemeBackground(stage.GetScene(), theme);
+    theme.SetBackgroundImage(
+        FrameworkComponents::CreateThemeBackdrop(stage.GetScene(), loadAsset));
     tables.LoadDataTable<DataTables::DRTheme>("Assets/Velmora/DataTables/Theme.txt");
     loop.Queue()->RunPending();
     theme.LoadThemeBg();

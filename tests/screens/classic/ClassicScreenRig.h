@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_shell/builtin/AssetLoader.h"
+
 #include "ad_sdk/glue/AdComponent.h"
 #include "app_shell/account/AccountComponent.h"
 #include "app_shell/analytics/IUserPropertySink.h"
@@ -124,6 +126,7 @@ class ClassicScreenRig {
     // The shipped Theme table, and the theme's background behind the screens as the game has it.
     GameFramework::DataTableManager tables{resources, bus};
     FrameworkComponents::ThemeComponent theme{settings, tables, resources};
+    Asset::LoadAssetFunction loadAsset = Asset::LoadThrough(resources);
     FixedDateClock dates;
     NoUserProperties userProperties;
     FrameworkComponents::AccountComponent account{settings, bus, dates, userProperties};

@@ -255,6 +255,7 @@ TEST_F(GeneratedArt, EveryThemeHasTheSpritesTheScreensUse) {
     }
     EXPECT_EQ(images.count("Loading/bg_loading.png"), 1u);
     EXPECT_EQ(images.count("Loading/logo.png"), 1u);
+    EXPECT_EQ(images.count("Icon/app_icon.png"), 1u);
 }
 
 TEST_F(GeneratedArt, BackgroundsFillTheScreen) {

@@ -8,6 +8,7 @@
 #include "art/BoardArt.h"
 #include "art/EffectArt.h"
 #include "art/FingerArt.h"
+#include "art/IconArt.h"
 #include "art/LogoArt.h"
 #include "art/PraiseArt.h"
 #include "art/RewardArt.h"
@@ -134,6 +135,8 @@ Catalogue catalogue(const TextRasterizer& text, const CatalogueOptions& options)
         c.images.push_back(
             picture("bg_loading", 0, "Loading/bg_loading.png", [] { return loadingBackground(); }));
         c.images.push_back(picture("logo", 0, "Loading/logo.png", [t] { return logoPlate(*t); }));
+        // The window shows it from the moment it opens.
+        c.images.push_back(picture("app_icon", 0, "Icon/app_icon.png", [] { return appIcon(); }));
         const Theme& launch = themeById(4);
         c.images.push_back({"progress_frame", 0, "Loading/progress_frame.png",
                             [&launch] { return progressFrame(launch).image; },

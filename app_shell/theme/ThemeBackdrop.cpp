@@ -25,7 +25,7 @@ engine::Image& CreateThemeBackdrop(engine::Scene& scene, const Asset::LoadAssetF
     fill.SetColor(UILaunchLoading::kBackdropColor);
     fill.SetRaycastTarget(false);
 
-    engine::GameObject& pictureObject = root.CreateChild("Background");
+    engine::GameObject& pictureObject = root.CreateChild("imgBg");
     pictureObject.Transform().Stretch();
     auto& picture = pictureObject.AddComponent<engine::Image>();
     picture.SetRaycastTarget(false);

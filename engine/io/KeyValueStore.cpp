@@ -112,7 +112,8 @@ bool KeyValueStore::Save() {
     // Strings are bytes to callers; invalid UTF-8 is replaced rather than failing the whole save.
     const std::string text =
         values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    return WriteFileAtomically(*file_, text);
+    // The player's own values: readable by the player alone.
+    return WriteFileAtomically(*file_, text, FileAccess::Private);
 }
 
 KeyValueStore& KeyValueStore::Shared() {

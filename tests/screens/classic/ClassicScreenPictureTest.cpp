@@ -19,8 +19,7 @@ namespace {
 using screens_test::Group;
 
 const std::filesystem::path kGolden =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "screens" /
-    "classic_screen.png";
+    std::filesystem::path(GAME_TESTS_DIR) / "data" / "screens" / "classic_screen.png";
 
 TEST(ClassicScreenPicture, AGameInProgressDrawsAsStored) {
     testsupport::ScopedTempDir temp("classic-picture");

@@ -10,6 +10,7 @@ BlockDataMapExtra::BlockDataMapExtra(const BoolGrid& matrix) : BlockDataMapT(mat
 
 BlockDataMapExtra::BlockDataMapExtra(const BlockDataMapExtra& other) : BlockDataMapT(other.Grid()) {
     RestoreExtData(other);
+    SetHasExtData(other.HasExtData());
 }
 
 BlockDataMapExtra::BlockDataMapExtra(int width, int height, BoolGrid grid,

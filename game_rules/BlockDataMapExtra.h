@@ -27,9 +27,9 @@ class BlockDataMapExtra : public BlockDataMapT<BlockGameDataExtra> {
     BlockDataMapExtra(int width, int height);
     explicit BlockDataMapExtra(const BoolGrid& matrix);
 
-    // The game's copy: the other map's size, occupancy bits and extras; every colour None, a
-    // fresh scratch grid. Snapshots store such a copy of the board, and the template store hands
-    // out such copies of shapes. The copy keeps the other map's choice of path.
+    // The game's copy: the other map's size, occupancy bits and extras (or their absence); every
+    // colour None, a fresh scratch grid. Snapshots store such a copy of the board, and the template
+    // store hands out such copies of shapes. The copy keeps the other map's choice of path.
     BlockDataMapExtra(const BlockDataMapExtra& other);
     // Assignment would have to pick between the game's copy and a full one; neither is needed.
     BlockDataMapExtra& operator=(const BlockDataMapExtra&) = delete;
@@ -39,7 +39,7 @@ class BlockDataMapExtra : public BlockDataMapT<BlockGameDataExtra> {
     // A map from stored grids (the JSON reader's road). Width and Height as stored must equal
     // the grid's lengths, and the colour and extra grids, when given, must have the same size;
     // otherwise std::invalid_argument. Missing colours leave HasColorMap() false; missing
-    // extras are all defaults. TotalCount is Width x Height.
+    // extras are all defaults and leave HasExtData() false. TotalCount is Width x Height.
     static BlockDataMapExtra FromGrids(int width, int height, BoolGrid grid,
                                        std::optional<ColorGrid> colors,
                                        std::optional<ExtGrid> extData);

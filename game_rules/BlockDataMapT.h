@@ -28,15 +28,23 @@ class BlockDataMapT : public BlockDataMap {
 
     // Checked: a cell off the grid throws std::out_of_range.
     void SetExt(Vector2Int cell, const T& extData) { SetExt(cell.x, cell.y, extData); }
-    void SetExt(int x, int y, const T& extData) { _mapExtData.At(x, y) = extData; }
+    void SetExt(int x, int y, const T& extData) {
+        _mapExtData.At(x, y) = extData;
+        _hasExtData = true;
+    }
     T GetExt(Vector2Int cell) const { return GetExt(cell.x, cell.y); }
     T GetExt(int x, int y) const { return _mapExtData.At(x, y); }
 
     // The whole extra grid, for writers.
     const ExtGrid& ExtData() const { return _mapExtData; }
+    // False for maps made without extras (the parameterless constructor, a stored map that had
+    // none, or the game's copy of such a map), so that they are stored without them again. Such
+    // a map still answers every cell with the default extra; the first write makes them real.
+    bool HasExtData() const { return _hasExtData; }
 
     // Copies the other map's extras cell for cell; its extra grid must have this one's size
-    // (std::invalid_argument otherwise, and nothing is copied).
+    // (std::invalid_argument otherwise, and nothing is copied). Whether this map has extras of
+    // its own does not change: a live board keeps them even when the source had none.
     void RestoreExtData(const BlockDataMapT& other) {
         if (other._mapExtData.Width() != _mapExtData.Width() ||
             other._mapExtData.Height() != _mapExtData.Height()) {
@@ -55,6 +63,7 @@ class BlockDataMapT : public BlockDataMap {
         : BlockDataMap(width, height, std::move(grid), std::move(colors)) {
         if (!extData) {
             InitExtra(width, height);
+            _hasExtData = false;
             return;
         }
         if (extData->Width() != width || extData->Height() != height) {
@@ -63,12 +72,22 @@ class BlockDataMapT : public BlockDataMap {
                             extData->Width(), extData->Height(), width, height));
         }
         _mapExtData = std::move(*extData);
+        _hasExtData = true;
     }
 
   private:
-    void InitExtra(int width, int height) { _mapExtData = ExtGrid(width, height); }
+    void InitExtra(int width, int height) {
+        _mapExtData = ExtGrid(width, height);
+        _hasExtData = true;
+    }
 
+  protected:
+    // For the game's copy, which keeps the source's choice.
+    void SetHasExtData(bool hasExtData) { _hasExtData = hasExtData; }
+
+  private:
     ExtGrid _mapExtData;
+    bool _hasExtData = false;
 };
 
 }  // namespace Velmora::scripts::GameLogic

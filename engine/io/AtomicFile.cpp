@@ -3,11 +3,13 @@
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <utility>
 
@@ -29,6 +31,25 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
+// A new file beside the target under a name nobody else holds. mkstemp would make it 0600 for
+// every use; opening with O_EXCL and the wanted mode lets the kernel apply the umask as it does
+// for any new file.
+int CreateTemporary(const fs::path& target, FileAccess access, std::string& name) {
+    static constexpr std::string_view kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const mode_t mode = access == FileAccess::Private ? 0600 : 0666;
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target.string() + ".tmp-";
+        for (int i = 0; i < 6; ++i)
+            name += kLetters[letter(random)];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 void SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
@@ -38,7 +59,7 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::optional<AtomicFileWriter> AtomicFileWriter::Begin(const fs::path& target) {
+std::optional<AtomicFileWriter> AtomicFileWriter::Begin(const fs::path& target, FileAccess access) {
     const fs::path folder = target.parent_path();
     std::error_code ec;
     if (!folder.empty()) {
@@ -48,14 +69,14 @@ std::optional<AtomicFileWriter> AtomicFileWriter::Begin(const fs::path& target) 
             return std::nullopt;
         }
     }
-    std::string tmpl = (folder / (target.filename().string() + ".tmp-XXXXXX")).string();
-    int fd = ::mkstemp(tmpl.data());
+    std::string temporary;
+    const int fd = CreateTemporary(target, access, temporary);
     if (fd < 0) {
         Log::Error("Cannot create a temporary file beside {0}: {1}", target.string(),
                    std::strerror(errno));
         return std::nullopt;
     }
-    return AtomicFileWriter(target, tmpl, fd);
+    return AtomicFileWriter(target, temporary, fd);
 }
 
 AtomicFileWriter::AtomicFileWriter(AtomicFileWriter&& other) noexcept
@@ -107,8 +128,8 @@ bool AtomicFileWriter::Commit() {
     return true;
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
-    auto writer = AtomicFileWriter::Begin(path);
+bool WriteFileAtomically(const fs::path& path, std::string_view contents, FileAccess access) {
+    auto writer = AtomicFileWriter::Begin(path, access);
     return writer && writer->Write(contents) && writer->Commit();
 }
 

@@ -7,11 +7,17 @@
 
 namespace engine {
 
+// Who may read a file once it is written. Shared: as any new file, 0666 less the umask (build
+// outputs such as sounds and version lists, downloaded content), so another user can run the
+// built game. Private: the owner only, 0600 (the player's settings).
+enum class FileAccess { Shared, Private };
+
 // Writes the whole of `contents` to `path` so that a crash or power loss leaves either the old
 // file or the new one, never a mix: a temporary file in the same folder is written, flushed to
 // disk, renamed over the target, and the folder is flushed. Missing parent folders are created.
 // Returns false (and logs why) when any step fails; the old file is then untouched.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents,
+                         FileAccess access = FileAccess::Shared);
 
 // A file written in pieces (a download) that appears under its name only when complete:
 // the pieces go to a temporary file beside the target, and Commit flushes it to disk, renames
@@ -20,7 +26,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 class AtomicFileWriter {
   public:
     // Nothing when the folder cannot be made or the temporary file cannot be created.
-    static std::optional<AtomicFileWriter> Begin(const std::filesystem::path& target);
+    static std::optional<AtomicFileWriter> Begin(const std::filesystem::path& target,
+                                                 FileAccess access = FileAccess::Shared);
 
     AtomicFileWriter(AtomicFileWriter&& other) noexcept;
     AtomicFileWriter& operator=(AtomicFileWriter&& other) noexcept;

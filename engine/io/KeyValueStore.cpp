@@ -119,7 +119,8 @@ bool KeyValueStore::Save() {
     // Strings are bytes to callers; invalid UTF-8 is replaced rather than failing the whole save.
     const std::string text =
         values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!WriteFileAtomically(*file_, text)) return false;
+    // The player's own values: readable by the player alone.
+    if (!WriteFileAtomically(*file_, text, FileAccess::Private)) return false;
     changed_ = false;
     return true;
 }

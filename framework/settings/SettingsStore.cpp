@@ -234,7 +234,8 @@ bool SettingsStore::Save() {
     // Only a file this store read or wrote is known to be good enough to become the backup;
     // an unreadable one must not push a good backup out.
     if (mainIsGood_) KeepPreviousAsBackup();
-    if (!engine::WriteFileAtomically(path_, text)) {
+    // The player's settings (saved games, ids): readable by the player alone.
+    if (!engine::WriteFileAtomically(path_, text, engine::FileAccess::Private)) {
         engine::Log::Error("Settings not saved to {0}; the changes are kept for the next save",
                            path_.string());
         return false;

@@ -118,7 +118,7 @@ TEST_F(DefaultConfigTest, RelativeResourceNamesCannotLeaveTheDataFolder) {
 // The file the app ships: every key the game and the SDK read is there, and it loads cleanly.
 TEST(ShippedDefaultText, HoldsEveryKeyAndLoadsWithoutComplaints) {
     engine::ScopedLogCapture log;
-    ZQ::DefaultConfig config(ZQ::TextResources("data"));
+    ZQ::DefaultConfig config(ZQ::TextResources(GAME_SHIPPED_DATA_DIR));
     config.Init();
     ASSERT_TRUE(config.Ready());
     for (const auto& line : log.Lines())

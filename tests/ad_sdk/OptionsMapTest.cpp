@@ -1,5 +1,6 @@
 #include "ad_sdk/config/AdConfig.h"
 #include "ad_sdk/config/OptionsMap.h"
+#include "support/ParamName.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"", {}}, ParseCase{"a=", {{"a", ""}}},  // an empty value is a value
                       ParseCase{" a = 1 ;b=2", {{" a ", " 1 "}, {"b", "2"}}},  // nothing is trimmed
                       ParseCase{"own=2;medm=1", {{"own", "2"}, {"medm", "1"}}},
-                      ParseCase{"a=1;;;b=2;", {{"a", "1"}, {"b", "2"}}}));
+                      ParseCase{"a=1;;;b=2;", {{"a", "1"}, {"b", "2"}}}),
+    [](const auto& info) { return testsupport::ParamName(info.index, info.param.text); });
 
 TEST(OptionPairs, KeepRepeatsAndOnlyItemsOfExactlyTwoParts) {
     EXPECT_EQ(AdConfig::ParserParams("a=1;b=;=c;url=x?y=1;d;a=2"),

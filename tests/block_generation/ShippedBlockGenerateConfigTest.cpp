@@ -14,10 +14,10 @@ using Velmora::scripts::BlockGenerate::DRBlockGenerateConfig;
 
 namespace {
 
-// Tests run from the repository root, where the shipped data folder is.
+// The shipped table in the source tree's data folder.
 GameFramework::DataTableReadResult<DRBlockGenerateConfig> LoadShippedTable() {
-    const auto file =
-        GameFramework::MapAssetPath("Assets/Velmora/DataTables/BlockGenerateConfig.txt", "data");
+    const auto file = GameFramework::MapAssetPath(
+        "Assets/Velmora/DataTables/BlockGenerateConfig.txt", GAME_SHIPPED_DATA_DIR);
     if (!file)
         return GameFramework::DataTableError{
             "BlockGenerateConfig", 0, -1, {}, "unmapped asset path"};

@@ -24,7 +24,7 @@ using engine::SoundId;
 
 namespace {
 
-constexpr char kOggTone[] = "tests/engine/data/tone_400ms.ogg";
+constexpr char kOggTone[] = GAME_TESTS_DIR "/engine/data/tone_400ms.ogg";
 
 // A WAV file of a quiet sine, `ms` long.
 std::vector<std::byte> WavTone(int ms) {

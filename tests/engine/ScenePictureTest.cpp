@@ -27,8 +27,8 @@ using engine::Vector2;
 
 namespace {
 
-const std::filesystem::path kGolden = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                      "data" / "engine" / "scene_picture.png";
+const std::filesystem::path kGolden =
+    std::filesystem::path(GAME_TESTS_DIR) / "data" / "engine" / "scene_picture.png";
 
 // A rounded square with a lighter top edge: a block face or a board cell, 64 px.
 void PaintTile(engine::Surface& s, int left, int size, Rgba8 base, Rgba8 light) {

@@ -60,6 +60,17 @@ TEST_P(TextAlignment, PlacesTheBlockAndEachLineInTheArea) {
     EXPECT_EQ(r.lines[0].bounds.x, expectedX);
 }
 
+namespace {
+
+std::string AnchorName(const testing::TestParamInfo<AlignCase>& info) {
+    static constexpr const char* kNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                             "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                             "LowerLeft",  "LowerCenter",  "LowerRight"};
+    return kNames[static_cast<int>(info.param.anchor)];
+}
+
+}  // namespace
+
 INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignment,
                          testing::Values(AlignCase{TextAnchor::UpperLeft, {0, 56, 50, 44}},
                                          AlignCase{TextAnchor::UpperCenter, {25, 56, 50, 44}},
@@ -69,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignment,
                                          AlignCase{TextAnchor::MiddleRight, {50, 28, 50, 44}},
                                          AlignCase{TextAnchor::LowerLeft, {0, 0, 50, 44}},
                                          AlignCase{TextAnchor::LowerCenter, {25, 0, 50, 44}},
-                                         AlignCase{TextAnchor::LowerRight, {50, 0, 50, 44}}));
+                                         AlignCase{TextAnchor::LowerRight, {50, 0, 50, 44}}),
+                         AnchorName);
 
 TEST(TextLayout, WrapsBetweenWordsAndBreaksWordsWiderThanALine) {
     const FixedMeasure measure;

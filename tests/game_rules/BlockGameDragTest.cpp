@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "game_rules/fakes/GameRig.h"
+#include "support/ParamName.h"
 
 #include <gtest/gtest.h>
 
@@ -290,7 +291,14 @@ TEST_P(ComboMiss, ThirdMissInARowBreaksACombo) {
 INSTANTIATE_TEST_SUITE_P(Counts, ComboMiss,
                          ::testing::Values(MissCase{2, 0, 2, 2, 0}, MissCase{2, 0, 3, -1, 1},
                                            MissCase{2, 0, 4, -1, 1}, MissCase{1, 2, 1, -1, 1},
-                                           MissCase{0, 0, 5, 0, 0}, MissCase{-1, 0, 5, -1, 0}));
+                                           MissCase{0, 0, 5, 0, 0}, MissCase{-1, 0, 5, -1, 0}),
+                         [](const auto& info) {
+                             const MissCase& c = info.param;
+                             return testsupport::ParamName("Combo" + std::to_string(c.combo) +
+                                                           "Misses" + std::to_string(c.misses) +
+                                                           "Placements" +
+                                                           std::to_string(c.placements));
+                         });
 
 }  // namespace
 }  // namespace game_test

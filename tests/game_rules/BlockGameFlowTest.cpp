@@ -2,7 +2,9 @@
 #include "engine/core/Log.h"
 #include "game_rules/fakes/GameRig.h"
 #include "game_rules/game/AdventureUnlockGameTimes.h"
+#include "support/ParamName.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -199,7 +201,10 @@ TEST_P(RestoredSlotLength, AlwaysBecomesThreeSlots) {
 
 INSTANTIATE_TEST_SUITE_P(ShortAndLong, RestoredSlotLength,
                          ::testing::Values(SlotLengthCase{2, 2}, SlotLengthCase{4, 3},
-                                           SlotLengthCase{0, 0}));
+                                           SlotLengthCase{0, 0}),
+                         [](const auto& info) {
+                             return "Stored" + std::to_string(info.param.stored);
+                         });
 
 // --- start
 
@@ -243,7 +248,16 @@ INSTANTIATE_TEST_SUITE_P(
                       UnlockCase{true, 0.5, 0, true},    // 0.5 counts as 0
                       UnlockCase{true, -4.0, 0, true},   // -4 counts as 1
                       UnlockCase{true, 1e12, 5, false},  // beyond the range: never in practice
-                      UnlockCase{true, std::numeric_limits<double>::quiet_NaN(), 0, true}));
+                      UnlockCase{true, std::numeric_limits<double>::quiet_NaN(), 0, true}),
+    [](const auto& info) {
+        const UnlockCase& c = info.param;
+        const std::string value = !c.configured ? "Unset"
+                                  : c.value != c.value
+                                      ? "NaN"
+                                      : testsupport::ParamName(fmt::format("{}", c.value));
+        return std::to_string(info.index) + "_" + value + "_After" +
+               std::to_string(c.previousGames);
+    });
 
 TEST(AdventureUnlockGameTimes, TruncatesAndFallsBackToOne) {
     EXPECT_EQ(GetAdventureUnlockGameTimes(0.0), 1);
@@ -322,7 +336,11 @@ TEST_P(TurnSettlement, SettlesOnTheExpectedFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, TurnSettlement,
                          ::testing::Values(SettleCase{false, 3, 2}, SettleCase{true, 0, 2},
-                                           SettleCase{true, 1, 3}, SettleCase{true, 3, 5}));
+                                           SettleCase{true, 1, 3}, SettleCase{true, 3, 5}),
+                         [](const auto& info) {
+                             return std::string(info.param.completesLine ? "Clear" : "NoClear") +
+                                    std::to_string(info.param.presentationFrames) + "Frames";
+                         });
 
 TEST(BlockGameFrame, GameTimeCountsOnlyPlayingFrames) {
     GameRig rig;

@@ -9,7 +9,7 @@
 namespace test_support {
 
 // The real application as the headless tests run it: a fixed step, the shipped data of the
-// source tree (tests run from it), the build's generated art and sounds, the player's data in
+// source tree, the build's generated art and sounds, the player's data in
 // the folder given and the content server given.
 inline Velmora::scripts::AppShell::ApplicationOptions HeadlessApplicationOptions(
     const std::filesystem::path& playerFolder, std::string serverAddress) {
@@ -17,7 +17,7 @@ inline Velmora::scripts::AppShell::ApplicationOptions HeadlessApplicationOptions
     options.Headless = true;
     options.FixedStep = std::chrono::microseconds(16'667);
     options.DataFolder = playerFolder;
-    options.ShippedDataFolder = std::filesystem::current_path() / "data";
+    options.ShippedDataFolder = GAME_SHIPPED_DATA_DIR;
     options.GeneratedDataFolder = GAME_GENERATED_DATA_DIR;
     options.ServerAddress = std::move(serverAddress);
     return options;

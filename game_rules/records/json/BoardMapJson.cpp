@@ -54,14 +54,19 @@ OrderedJson WriteBoardMap(const BlockDataMapExtra& map) {
     const int totalCount = RecordedTotalCount(map);
     const int setCount = map.SetCount();
     OrderedJson document = OrderedJson::object();
-    document["extData"] = WriteColumns(width, height, [&map](int x, int y) {
+    const auto extra = [&map](int x, int y) {
         return OrderedJson{{"ItemId", map.GetExt(x, y).ItemId}};
-    });
-    document["Grid"] =
-        WriteColumns(width, height, [&map](int x, int y) { return map.Grid().At(x, y); });
-    document["colorMap"] = WriteColumns(width, height, [&map](int x, int y) {
+    };
+    const auto occupied = [&map](int x, int y) { return map.Grid().At(x, y); };
+    const auto color = [&map](int x, int y) {
         return static_cast<std::int32_t>(map.ColorMap().At(x, y));
-    });
+    };
+    // A grid the map does not have is written as null, so a stored map that had none reads back
+    // the same way instead of gaining a grid of defaults.
+    const OrderedJson none(nullptr);
+    document["extData"] = map.HasExtData() ? WriteColumns(width, height, extra) : none;
+    document["Grid"] = WriteColumns(width, height, occupied);
+    document["colorMap"] = map.HasColorMap() ? WriteColumns(width, height, color) : none;
     document["TotalCount"] = totalCount;
     document["SetCount"] = setCount;
     document["EmptyCount"] = totalCount - setCount;

@@ -45,7 +45,7 @@ OrderedJson WriteBlockGroup(const std::shared_ptr<BlockGroupData<>>& group);
 // JsonLimits::MaxBoardSide; every grid must be Width columns of Height values; colours must be
 // BlockColor numbers. A missing or null "colorMap" leaves the map without colours, and a missing
 // or null "extData" gives every cell the default extra (no treasure), so a map read here can
-// always be restored into a board of its size.
+// always be restored into a board of its size; both stay absent (null) when the map is written.
 std::shared_ptr<BlockDataMapExtra> ReadBoardMap(const JsonRead::Json& value,
                                                 const JsonRead::JsonPath& at);
 

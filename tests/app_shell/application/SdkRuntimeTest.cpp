@@ -45,7 +45,7 @@ class SdkRuntimeTest : public ::testing::Test {
 
     testsupport::ScopedTempDir temp_;
     content_server::ContentServer server_{
-        {std::filesystem::current_path() / "data/Content", 0, false, {}, {}}};
+        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {}}};
     Velmora::scripts::AppShell::ApplicationOptions options_;
 };
 

@@ -23,8 +23,8 @@ namespace {
 using Velmora::scripts::FrameworkComponents::BuiltinDataComponent;
 using Velmora::scripts::FrameworkComponents::UILaunchLoading;
 
-const std::filesystem::path kGolden = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                      ".." / "data" / "app_shell" / "launch_loading.png";
+const std::filesystem::path kGolden =
+    std::filesystem::path(GAME_TESTS_DIR) / "data" / "app_shell" / "launch_loading.png";
 
 TEST(LaunchLoadingPicture, TheScreenLooksAsStoredAtHalfTheReferenceSize) {
     engine::DisplayOptions options;

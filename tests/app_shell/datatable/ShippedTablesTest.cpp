@@ -32,11 +32,11 @@ namespace fs = std::filesystem;
 const std::set<int> kThemes = {1, 2, 3, 4};
 constexpr int kLaunchTheme = 4;
 
-// Tests run from the repository root, where the shipped data folder is.
+// The shipped tables in the source tree's data folder.
 template <typename Row>
 GameFramework::DataTableReadResult<Row> LoadShipped() {
     const auto file = GameFramework::MapAssetPath(
-        "Assets/Velmora/DataTables/" + std::string(Row::TableName) + ".txt", "data");
+        "Assets/Velmora/DataTables/" + std::string(Row::TableName) + ".txt", GAME_SHIPPED_DATA_DIR);
     if (!file) return GameFramework::DataTableError{std::string(Row::TableName), 0, -1, {}, "?"};
     return GameFramework::ReadDataTableFile<Row>(Row::TableName, *file);
 }
@@ -46,7 +46,8 @@ class AssetCheck {
   public:
     // A file in either folder.
     static std::optional<fs::path> File(std::string_view asset) {
-        for (const fs::path& root : {fs::path(GAME_GENERATED_DATA_DIR), fs::path("data")}) {
+        for (const fs::path& root :
+             {fs::path(GAME_GENERATED_DATA_DIR), fs::path(GAME_SHIPPED_DATA_DIR)}) {
             const auto mapped = GameFramework::MapAssetPath(asset, root);
             if (mapped && fs::is_regular_file(*mapped)) return mapped;
         }
@@ -209,7 +210,7 @@ TEST(ShippedTables, EverySoundKindPlaysItsGeneratedClipInEveryTheme) {
 TEST(ShippedTables, AllSevenLoadByNameThroughTheManager) {
     engine::MainThreadQueue queue;
     GameFramework::ResourceManager resources{
-        queue, {"data", GAME_GENERATED_DATA_DIR, {}}, nullptr, nullptr};
+        queue, {GAME_SHIPPED_DATA_DIR, GAME_GENERATED_DATA_DIR, {}}, nullptr, nullptr};
     GameFramework::EventBus bus;
     GameFramework::DataTableManager tables{resources, bus};
     std::vector<std::string> loaded;

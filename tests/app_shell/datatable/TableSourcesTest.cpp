@@ -29,7 +29,7 @@ class TableSourcesTest : public ::testing::Test {
 
     engine::MainThreadQueue queue_;
     GameFramework::ResourceManager resources_{
-        queue_, {"data", GAME_GENERATED_DATA_DIR, {}}, nullptr, nullptr};
+        queue_, {GAME_SHIPPED_DATA_DIR, GAME_GENERATED_DATA_DIR, {}}, nullptr, nullptr};
     GameFramework::EventBus bus_;
     GameFramework::DataTableManager tables_{resources_, bus_};
 };

@@ -387,8 +387,8 @@ namespace {
 void ShipTables(StartupRig& rig, const std::string& replacedName, const std::string& replacement) {
     const auto target = rig.temp_.Path() / "readonly/DataTables";
     std::filesystem::create_directories(target);
-    for (const auto& item :
-         std::filesystem::directory_iterator(std::filesystem::current_path() / "data/DataTables"))
+    for (const auto& item : std::filesystem::directory_iterator(
+             std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "DataTables"))
         std::filesystem::copy_file(item.path(), target / item.path().filename());
     if (!replacedName.empty())
         engine::WriteFileAtomically(target / (replacedName + ".txt"), replacement);
@@ -424,9 +424,10 @@ TEST(StartupTables, ATableThatCannotBeReadShowsAProblemAndRetryLoadsTheMendedOne
         rig.Frame();
     EXPECT_TRUE(rig.procedures->IsCurrent<ProcedurePreload>());
 
-    std::filesystem::copy_file(std::filesystem::current_path() / "data/DataTables/Theme.txt",
-                               rig.temp_.Path() / "readonly/DataTables/Theme.txt",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "DataTables/Theme.txt",
+        rig.temp_.Path() / "readonly/DataTables/Theme.txt",
+        std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(rig.view.Choose("Retry"));
     ASSERT_TRUE(rig.RunUntilIn<ProcedureGameMain>());
     EXPECT_TRUE(tables.HasDataTable("Theme"));

@@ -5,6 +5,7 @@
 #include "app_shell/ui/UIGroupHelper.h"
 #include "framework/ui/UIFormEvents.h"
 #include "game_rules/records/GameStateSerializableData.h"
+#include "support/ParamName.h"
 
 #include <gtest/gtest.h>
 
@@ -322,7 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Assets/Velmora/Theme_12/SpriteAtlas/SpriteAtlas_12_UI.spriteatlas"},
         AtlasCase{"SpriteAtlas", std::nullopt}, AtlasCase{"SpriteAtlas_4_Main_X", std::nullopt},
         AtlasCase{"SpriteAtlas__Main", std::nullopt},
-        AtlasCase{"SpriteAtlas_../.._Main", std::nullopt}, AtlasCase{"", std::nullopt}));
+        AtlasCase{"SpriteAtlas_../.._Main", std::nullopt}, AtlasCase{"", std::nullopt}),
+    [](const auto& info) { return testsupport::ParamName(info.index, info.param.name); });
 
 struct MatchCase {
     engine::Vector2 screen;
@@ -344,7 +346,12 @@ TEST_P(ScreenMatch, WiderThanTheReferenceMatchesHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenMatch,
                          ::testing::Values(MatchCase{{1080, 2400}, 0}, MatchCase{{1080, 1920}, 0},
-                                           MatchCase{{1200, 1600}, 1}, MatchCase{{1920, 1080}, 1}));
+                                           MatchCase{{1200, 1600}, 1}, MatchCase{{1920, 1080}, 1}),
+                         [](const auto& info) {
+                             const auto& screen = info.param.screen;
+                             return std::to_string(static_cast<int>(screen.x)) + "x" +
+                                    std::to_string(static_cast<int>(screen.y));
+                         });
 
 TEST(UIGroupHelperTest, GroupSortsAtItsDepthBand) {
     forms_test::FormHarness harness;

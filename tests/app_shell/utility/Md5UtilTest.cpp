@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         Md5Case{std::string(63, 'a'), "b06521f39153d618550606be297466d5"},
         Md5Case{std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
         Md5Case{std::string(1000000, 'a'), "7707d6ae4e027c70eea2a935c2296f21"},
-        Md5Case{"h\xc3\xa9llo", "be50e8478cf24ff3595bc7307fb91b50"}));
+        Md5Case{"h\xc3\xa9llo", "be50e8478cf24ff3595bc7307fb91b50"}),
+    [](const auto& info) { return "Bytes" + std::to_string(info.param.text.size()); });
 
 }  // namespace

@@ -30,7 +30,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatTime,
                          ::testing::Values(FormatCase{125, "02:05"}, FormatCase{0, "00:00"},
                                            FormatCase{59, "00:59"}, FormatCase{60, "01:00"},
                                            FormatCase{5999, "99:59"}, FormatCase{6000, "100:00"},
-                                           FormatCase{-65, "-01:-05"}));
+                                           FormatCase{-65, "-01:-05"}),
+                         [](const auto& info) {
+                             const int seconds = info.param.seconds;
+                             return (seconds < 0 ? "Minus" : "") +
+                                    std::to_string(seconds < 0 ? -seconds : seconds) + "s";
+                         });
 
 TEST(UtilsTest, ParseParamStringKeepsOnlyItemsOfExactlyTwoParts) {
     using Pairs = std::vector<std::pair<std::string, std::string>>;

@@ -212,7 +212,10 @@ TEST_P(ClassicClearedBoard, IsCelebratedFromTwoHundredPointsOnWithoutPoints) {
 
 INSTANTIATE_TEST_SUITE_P(Threshold, ClassicClearedBoard,
                          ::testing::Values(ClearedBoardCase{188, false},
-                                           ClearedBoardCase{189, true}));
+                                           ClearedBoardCase{189, true}),
+                         [](const auto& info) {
+                             return "ScoreBefore" + std::to_string(info.param.scoreBefore);
+                         });
 
 TEST_F(ClassicRules, AShutDownDuringTheCelebrationEndsItQuietly) {
     rig.Start(ClassicResume(Board8({".#######"}), Singles(), 189));

@@ -34,10 +34,11 @@ TEST(BoardMapJson, GridsAreWrittenAsColumnsTopRowFirst) {
     EXPECT_EQ(doc["Empty"], false);
 }
 
-TEST(BoardMapJson, MapWithoutGridsIsWrittenWithEmptyArrays) {
+TEST(BoardMapJson, MapWithoutGridsIsWrittenWithEmptyOccupancyAndNoOptionalGrids) {
     EXPECT_EQ(Json::ToJson(BlockDataMapExtra()),
-              R"({"extData":[],"Grid":[],"colorMap":[],"TotalCount":0,"SetCount":0,)"
+              R"({"extData":null,"Grid":[],"colorMap":null,"TotalCount":0,"SetCount":0,)"
               R"("EmptyCount":0,"Empty":true,"Width":0,"Height":0})");
+    EXPECT_EQ(Parsed(Json::ToJson(BlockDataMapExtra(0, 0)))["colorMap"].dump(), "[]");
 }
 
 TEST(BoardMapJson, ReadsOccupancyColoursAndTreasuresBack) {
@@ -95,7 +96,7 @@ TEST(BoardMapJson, MissingOrNullColorMapReadsAsColourless) {
         const auto read = Json::ToBoardMap(text);
         ASSERT_NE(read, nullptr) << text;
         EXPECT_TRUE(read->ColorMap() == ColorGrid(1, 2, BlockColor::None)) << text;
-        EXPECT_EQ(Parsed(Json::ToJson(*read))["colorMap"].dump(), "[[0,0]]") << text;
+        EXPECT_TRUE(Parsed(Json::ToJson(*read))["colorMap"].is_null()) << text;
     }
 }
 

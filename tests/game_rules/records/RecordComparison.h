@@ -13,11 +13,13 @@ namespace recordstest {
 
 using namespace Velmora::scripts::GameLogic;
 
-// Both none, or the same size, occupancy, colours and treasures.
+// Both none, or the same size, occupancy, colours and treasures, and the same optional grids
+// present.
 inline bool SameMap(const BlockDataMapExtra* a, const BlockDataMapExtra* b) {
     if (a == nullptr || b == nullptr) return a == b;
     return a->Width() == b->Width() && a->Height() == b->Height() && a->Grid() == b->Grid() &&
-           a->ColorMap() == b->ColorMap() && a->ExtData() == b->ExtData();
+           a->HasColorMap() == b->HasColorMap() && a->ColorMap() == b->ColorMap() &&
+           a->HasExtData() == b->HasExtData() && a->ExtData() == b->ExtData();
 }
 
 inline bool SameGroup(const BlockGroupData<>* a, const BlockGroupData<>* b) {

@@ -83,7 +83,7 @@ class GameScreensTest : public ::testing::Test {
 
     testsupport::ScopedTempDir temp_;
     content_server::ContentServer server_{
-        {std::filesystem::current_path() / "data/Content", 0, false, {}, {}}};
+        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {}}};
     AppShell::ApplicationOptions options_;
 };
 

@@ -108,7 +108,7 @@ class GameSoundTest : public ::testing::Test {
 
     testsupport::ScopedTempDir temp_;
     content_server::ContentServer server_{
-        {std::filesystem::current_path() / "data/Content", 0, false, {}, {}}};
+        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {}}};
     AppShell::ApplicationOptions options_;
     std::unique_ptr<AppShell::Application> app_;
 };

@@ -67,7 +67,7 @@ class ResumeAfterKillTest : public ::testing::Test {
         options.Headless = true;
         options.FixedStep = std::chrono::microseconds(16'667);
         options.DataFolder = player;
-        options.ShippedDataFolder = std::filesystem::current_path() / "data";
+        options.ShippedDataFolder = GAME_SHIPPED_DATA_DIR;
         options.GeneratedDataFolder = GAME_GENERATED_DATA_DIR;
         // No server answers here: start-up goes on with the shipped content.
         options.ServerAddress = "http://127.0.0.1:9";

@@ -24,8 +24,7 @@ namespace {
 using screens_test::Group;
 
 std::filesystem::path Golden(const char* name) {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" /
-           "screens" / name;
+    return std::filesystem::path(GAME_TESTS_DIR) / "data" / "screens" / name;
 }
 
 // The screen in a window of half the reference canvas, with the theme's atlases.

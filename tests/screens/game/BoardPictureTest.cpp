@@ -34,8 +34,7 @@ namespace {
 using GameLogic::Vector2Int;
 
 const std::filesystem::path kGolden =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "screens" /
-    "board_picture.png";
+    std::filesystem::path(GAME_TESTS_DIR) / "data" / "screens" / "board_picture.png";
 
 TEST(BoardPicture, AMidGameBoardWithGhostsHighlightsAndTheOfferDrawsAsStored) {
     engine::DisplayOptions options;

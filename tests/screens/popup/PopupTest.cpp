@@ -9,6 +9,7 @@
 #include "engine/widgets/Slider.h"
 #include "screens/popup/UILaunchLoading.h"
 #include "screens/popup/UIToast.h"
+#include "support/ParamName.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, LaunchLoadingText,
                          ::testing::Values(LoadingTextCase{"Loading...", "", "Loading..."},
                                            LoadingTextCase{"Loading...", "x", "Loading...(x)"},
                                            LoadingTextCase{"Updating resources...", "2/5",
-                                                           "Updating resources...(2/5)"}));
+                                                           "Updating resources...(2/5)"}),
+                         [](const auto& info) { return testsupport::ParamName(info.param.shown); });
 
 TEST(UILaunchLoadingTest, ShowActivatesAndProgressMovesTheBar) {
     test_support::SceneFixture fixture;

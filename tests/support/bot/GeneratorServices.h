@@ -43,16 +43,12 @@ class ManualUtcClock final : public Velmora::scripts::BlockGenerate::IUtcClock {
     std::chrono::system_clock::time_point now{std::chrono::hours(24 * 365 * 50)};
 };
 
-// The shipped "BlockGenerateConfig" rows. Looked for under the working folder first (tests run
-// from the repository root), then beside this file's repository (benchmarks run from anywhere).
+// The shipped "BlockGenerateConfig" rows, from the source tree's data folder.
 inline std::vector<Velmora::scripts::BlockGenerate::DRBlockGenerateConfig>
 ShippedBlockGenerateConfigRows() {
     using Velmora::scripts::BlockGenerate::DRBlockGenerateConfig;
-    const std::filesystem::path relative = "data/DataTables/BlockGenerateConfig.txt";
-    std::filesystem::path file = relative;
-    if (!std::filesystem::exists(file)) {
-        file = std::filesystem::path(__FILE__).parent_path() / "../../.." / relative;
-    }
+    const std::filesystem::path file =
+        std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "DataTables" / "BlockGenerateConfig.txt";
     auto table = GameFramework::ReadDataTableFile<DRBlockGenerateConfig>(
         DRBlockGenerateConfig::TableName, file);
     if (!table) throw std::runtime_error("the shipped BlockGenerateConfig table does not load");

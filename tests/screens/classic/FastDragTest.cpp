@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,10 @@ struct Burst {
     const char* events;
     Outcome outcome;
 };
+
+void PrintTo(const Burst& burst, std::ostream* out) {
+    *out << burst.name << " \"" << burst.events << "\"";
+}
 
 const Burst kBursts[] = {
     {"AllInOneFrame", "DmMU", Outcome::Placed},

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct Pace {
     const char* name;
     double timeScale;
 };
+
+void PrintTo(const Pace& pace, std::ostream* out) {
+    *out << pace.name;
+}
 
 class SlotRevealTest : public ::testing::TestWithParam<Pace> {};
 

@@ -4,6 +4,8 @@
 #include "game_rules/GameConstant.h"
 #include "game_rules/game/BlockGameBase.h"
 
+#include <utility>
+
 namespace Velmora::scripts::GameLogic {
 
 bool BlockGameBase::IsPlacementOpen() const {
@@ -20,7 +22,10 @@ void BlockGameBase::ClearDragPreviews() {
 }
 
 void BlockGameBase::OnBlockSelect(IUIBlockGroupSlot* slot, Vector2 screenPos) {
-    if (!slot || slot == _slotSelected || !slot->IsDragable()) return;
+    // One drag at a time: the relay selects again when a drag begins, and a fast drag may
+    // begin over another slot; taking that one would leave the first group lifted with no
+    // drag left to place or return it.
+    if (!slot || _slotSelected || !slot->IsDragable()) return;
     IBlockGroup* group = slot->BlockGroup();
     if (!group || !_board || !_blockDataMap) return;
 
@@ -68,7 +73,9 @@ void BlockGameBase::OnDragMove(const PointerEventData& eventData) {
 
 void BlockGameBase::OnDragEnd(const PointerEventData& /*eventData*/) {
     if (!_slotSelected) return;
-    IUIBlockGroupSlot& slot = *_slotSelected;
+    // The drag is over whatever follows: should a step below fail, the slot can still be
+    // picked up again rather than refusing every later press as already selected.
+    IUIBlockGroupSlot& slot = *std::exchange(_slotSelected, nullptr);
     IBlockGroup* group = slot.BlockGroup();
 
     bool placed = false;
@@ -102,7 +109,6 @@ void BlockGameBase::OnDragEnd(const PointerEventData& /*eventData*/) {
         PlaySound(SoundType::PlaceCancel);
     }
     ClearDragPreviews();
-    _slotSelected = nullptr;
 }
 
 void BlockGameBase::FindFullPreviewCells(const std::vector<int>& fullRowIndexes,

@@ -298,10 +298,14 @@ GameBoard::PieceMap GameBoard::RemoveMatchRowAndColumns(std::span<const int> row
 void GameBoard::ShowSetupBlockPreview(const GameLogic::IBlockGroup& blockGroup,
                                       std::span<const Vector2Int> cellPoints) {
     RebuildLayout();
-    for (const Vector2Int cell : cellPoints) {
-        const GameBoardCell* socket = GetCellByIndex2D(cell);
+    // The cells come in the group's piece order: each ghost wears the face of the piece that
+    // would land there, not whatever style its pooled view last had.
+    const auto pieces = blockGroup.Blocks();
+    for (std::size_t i = 0; i < cellPoints.size(); ++i) {
+        const GameBoardCell* socket = GetCellByIndex2D(cellPoints[i]);
         if (!socket) continue;
         UIBlockPiece& ghost = UIBlockPiece::TakePreview(*pool_, blockGroup.Color());
+        if (i < pieces.size()) ghost.TakeFaceOf(UIBlockPiece::From(*pieces[i]));
         ghost.GetGameObject().SetParent(parts_.previewContainer, false);
         ghost.SetPos(socket->LocalPosition());
         previewBlocks_.push_back(&ghost);

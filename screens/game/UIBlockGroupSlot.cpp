@@ -62,6 +62,11 @@ void UIBlockGroupSlot::SetSelected(bool selected) {
         return;
     }
     StopReturn();
+    // A group picked up while it is still growing in leaves at its full look: the reveal must
+    // not shrink it in the hand, nor still be running when it comes back.
+    FinishReveal();
+    blockVisible_ = true;
+    if (engine::GameObject* root = view_->Root()) root->SetActive(true);
     view_->SetScale(true);
     UpdateBlockGroupPosition({fingerOffset_.x, fingerOffset_.y});
     view_->HideShadow();
@@ -78,7 +83,7 @@ void UIBlockGroupSlot::MoveToOriginPosition() {
     engine::GameObject* root = view_ ? view_->Root() : nullptr;
     if (!root || !blockContainer_) return;
     StopReturn();
-    busy_ = true;
+    FinishReveal();
     root->SetParent(blockContainer_, true);
     engine::RectTransform& rect = root->Transform();
     // The anchored position that puts the group's pivot on the container's origin.
@@ -93,6 +98,9 @@ void UIBlockGroupSlot::MoveToOriginPosition() {
                            busy_ = false;
                        })
                        .OnKill([this] { busy_ = false; });
+    // Busy only once the return runs: a slot busy with no return to end it would refuse
+    // every later pick-up.
+    busy_ = true;
 }
 
 void UIBlockGroupSlot::SetBlock(std::unique_ptr<GameLogic::IBlockGroup> blockGroup) {
@@ -131,8 +139,21 @@ void UIBlockGroupSlot::OnPlace() {
 void UIBlockGroupSlot::ShowBlock() {
     blockVisible_ = true;
     if (!view_) return;
-    if (engine::GameObject* root = view_->Root()) root->SetActive(true);
+    engine::GameObject* root = view_->Root();
+    if (!root) return;
+    root->SetActive(true);
+    // A group already in the hand was shown when it was picked up; growing the empty slot
+    // now would only shrink it on its way back.
+    if (!blockContainer_ || root->Parent() != blockContainer_) return;
     if (animator_) animator_->Player().SetTrigger(ShowTrigger);
+}
+
+void UIBlockGroupSlot::FinishReveal() {
+    if (animator_) {
+        animator_->Player().ResetTrigger(ShowTrigger);
+        animator_->Player().Play(RestState);
+    }
+    if (blockContainer_) blockContainer_->Transform().SetLocalScale(engine::Vector3::One());
 }
 
 void UIBlockGroupSlot::HideBlock() {

@@ -23,6 +23,10 @@ class UIBlockGroupSlot final : public engine::Component, public GameLogic::IUIBl
     static constexpr double ReturnSeconds = 0.15;
     static constexpr float InitialLift = 210.0F;
     static constexpr const char* ShowTrigger = "ShowTrigger";
+    // The reveal's states: the container grows from nothing to full size, then rests.
+    static constexpr const char* ShowState = "Show";
+    static constexpr const char* RestState = "Idle";
+    static constexpr double RevealSeconds = 0.2;
 
     UIBlockGroupSlot() = default;
     ~UIBlockGroupSlot() override;
@@ -61,6 +65,8 @@ class UIBlockGroupSlot final : public engine::Component, public GameLogic::IUIBl
 
   private:
     void StopReturn();
+    // Ends a reveal still running: the container at full size, the animator at rest.
+    void FinishReveal();
 
     engine::GameObject* blockContainer_ = nullptr;
     engine::Animator* animator_ = nullptr;

@@ -162,6 +162,11 @@ void UIBlockPiece::SetStyle(int styleId) {
     UpdateStyle();
 }
 
+void UIBlockPiece::TakeFaceOf(const UIBlockPiece& piece) {
+    SetStyle(piece.styleId_);
+    SetColor(piece.color_);
+}
+
 void UIBlockPiece::UpdateStyle() {
     if (skin_) skin_->UpdateStyle(styleId_);
 }

@@ -83,6 +83,8 @@ class UIBlockPiece final : public engine::Component,
     void SetSize(float size);
     void SetStyle(int styleId);
     void UpdateStyle();
+    // The look of another piece: its style and its colour's face (a ghost of that piece).
+    void TakeFaceOf(const UIBlockPiece& piece);
     void Hide();
     // True, with that face shown, when the template has a face for the colour.
     bool UpdateFaceColor(Constant::BlockColor color);

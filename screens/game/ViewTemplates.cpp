@@ -1,7 +1,10 @@
 #include "screens/game/ViewTemplates.h"
 
+#include "engine/anim/AnimatorController.h"
+#include "engine/scene/Animator.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/KeyframeCurve.h"
 #include "engine/ui/Image.h"
 #include "engine/widgets/layout/GridLayoutGroup.h"
 #include "screens/common/ThemeSprites.h"
@@ -195,6 +198,24 @@ UIBlockGroupSlot& BuildBlockGroupSlot(engine::GameObject& root) {
     area.SetColor(engine::Color::Clear());
     engine::GameObject& container = root.CreateChild("BlockContainer");
     container.Transform().SetSizeDelta({0.0F, 0.0F});
+    // The reveal of a new group: the container grows from nothing past its size and settles,
+    // on game time. The slot finds the animator when it is made, so it comes first.
+    engine::RectTransform& grown = container.Transform();
+    engine::anim::AnimationClip show(UIBlockGroupSlot::RevealSeconds);
+    show.AddTrack(
+        [&grown, curve = engine::tween::KeyframeCurve<float>(
+                     {{0, 0}, {0.6, 1.1F, engine::tween::Ease::OutQuad}, {1, 1}})](double t) {
+            const float scale = curve.Evaluate(t);
+            grown.SetLocalScale({scale, scale, 1.0F});
+        });
+    engine::anim::AnimatorController reveal;
+    reveal.AddState(UIBlockGroupSlot::RestState, engine::anim::AnimationClip(0))
+        .AddState(UIBlockGroupSlot::ShowState, std::move(show))
+        .AddTrigger(UIBlockGroupSlot::ShowTrigger)
+        .AddTransition({.to = UIBlockGroupSlot::ShowState,
+                        .when = {engine::anim::Trigger(UIBlockGroupSlot::ShowTrigger)},
+                        .toSelf = true});
+    root.AddComponent<engine::Animator>(std::move(reveal));
     auto& slot = root.AddComponent<UIBlockGroupSlot>();
     slot.Bind(container);
     return slot;

@@ -114,7 +114,11 @@ TEST(BoardPicture, AMidGameBoardWithGhostsHighlightsAndTheOfferDrawsAsStored) {
     for (int x = 0; x < 7; ++x)
         row.push_back({x, 7});
     board.ShowFullRowAndColumnPreview(row, Constant::BlockColor::None);
-    stage.Frame();
+    // The offer has grown in.
+    for (int i = 0; i < 16; ++i) {
+        frames.clock.Advance(std::chrono::milliseconds(16));
+        stage.Frame();
+    }
 
     auto picture = display.Renderer().ReadPixels();
     ASSERT_TRUE(picture.has_value());

@@ -3,6 +3,8 @@
 
 #include "game_rules/BlockGroupData.h"
 #include "screens/game/BlockGroup.h"
+#include "screens/game/BlockPieceSkin.h"
+#include "screens/game/Shapes.h"
 
 #include <gmock/gmock.h>
 
@@ -191,6 +193,42 @@ TEST_F(BoardView, GhostsStandOnTheListedCellsThatExistAndGoBackToThePool) {
 
     board.ClearPreviewBlocks();
     EXPECT_TRUE(board.PreviewBlocks().empty());
+    EXPECT_EQ(pool.PiecesInUse(), 0U);
+}
+
+TEST_F(BoardView, EachGhostWearsTheFaceOfThePieceItStandsFor) {
+    // Pooled views that last showed another finish: the ghosts are taken from these.
+    std::vector<UIBlockPiece*> worn;
+    for (int i = 0; i < 8; ++i) {
+        worn.push_back(&Piece());
+        worn.back()->SetStyle(1);
+    }
+    for (UIBlockPiece* piece : worn)
+        pool.Release(*piece);
+
+    const std::vector<std::vector<int>> styleCases{{2, 2, 2, 2}, {0, 1, 2, 3}, {3, 3, 0, 2}};
+    for (const std::vector<int>& styles : styleCases) {
+        engine::GameObject& groupRoot = canvasObject.CreateChild("Group");
+        auto view = UI::BuildBlockGroup(groupRoot, pool);
+        view->SetBlockGroupData(Group({"##", "##"}));
+        const auto pieces = view->Blocks();
+        ASSERT_EQ(pieces.size(), styles.size());
+        std::vector<Vector2Int> cells;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            UIBlockPiece::From(*pieces[i]).SetStyle(styles[i]);
+            cells.push_back({2 + pieces[i]->Loc().x, 2 + pieces[i]->Loc().y});
+        }
+        board.ShowSetupBlockPreview(*view, cells);
+        ASSERT_EQ(board.PreviewBlocks().size(), pieces.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const UIBlockPiece& ghost = *board.PreviewBlocks()[i];
+            EXPECT_EQ(ghost.StyleId(), styles[i]) << styles[0] << styles[1] << " piece " << i;
+            EXPECT_EQ(ghost.GetComponent<UI::BlockPieceSkinNormal>()->StyleId(), styles[i]);
+            EXPECT_EQ(ghost.Transform().Position().XY(), CellWorld(cells[i]));
+        }
+        board.ClearPreviewBlocks();
+        view.reset();
+    }
     EXPECT_EQ(pool.PiecesInUse(), 0U);
 }
 

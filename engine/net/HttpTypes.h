@@ -26,6 +26,9 @@ struct HttpOptions {
     std::chrono::milliseconds timeout{30'000};
     // A longer response is abandoned (before it is read, when the server announces its size).
     std::size_t maxResponseBytes = 32u << 20;
+    // A transfer that receives nothing for this long has stalled and ends as a Timeout, so a
+    // trickling server fails fast instead of holding out until `timeout`. Zero: no such check.
+    std::chrono::seconds stallTimeout{5};
     std::vector<std::pair<std::string, std::string>> headers;
     int maxRedirects = 5;
 };

@@ -279,7 +279,9 @@ TEST(StartupRoads, ListNamingAFileOutsideThePlayersFolderIsRefusedAndNothingIsWr
     ASSERT_TRUE(rig.RunUntilProblemOr<ProcedurePreload>());
     ASSERT_TRUE(rig.view.IsProblemShown());
     EXPECT_TRUE(rig.procedures->IsCurrent<ProcedureUpdateVersion>());
-    EXPECT_EQ(rig.view.problem, "The resource list could not be updated.");
+    EXPECT_EQ(rig.view.problem,
+              "The resource list could not be updated. (version list refused: file 0: unsafe name "
+              "\"../escaped.txt\")");
     EXPECT_THAT(rig.view.ChoiceLabels(), ElementsAre("Retry", "Continue"));
     EXPECT_FALSE(std::filesystem::exists(rig.readWrite / GameFramework::LocalVersionListName));
     EXPECT_FALSE(std::filesystem::exists(rig.readWrite.parent_path() / "escaped.txt"));
@@ -327,7 +329,8 @@ TEST(StartupRoads, FailedResourceUpdateOffersRetryWhichSucceedsOnceTheFileIsBack
     ASSERT_TRUE(rig.RunUntilProblemOr<ProcedurePreload>());
     ASSERT_TRUE(rig.view.IsProblemShown());
     EXPECT_TRUE(rig.procedures->IsCurrent<ProcedureUpdateResources>());
-    EXPECT_EQ(rig.view.problem, "The new resources could not be downloaded.");
+    EXPECT_EQ(rig.view.problem,
+              "The new resources could not be downloaded. (Text/a.txt: HTTP 404)");
     EXPECT_FALSE(std::filesystem::exists(rig.readWrite / "Text/a.txt"));
 
     std::filesystem::rename(rig.content.Root / "a.txt", rig.content.Res() / "Text/a.txt");

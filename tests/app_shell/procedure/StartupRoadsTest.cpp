@@ -436,3 +436,36 @@ TEST(StartupTables, ATableThatCannotBeReadShowsAProblemAndRetryLoadsTheMendedOne
 }
 
 }  // namespace
+
+namespace {
+
+// The server's Theme table has the hash its list announces but does not read: the shipped one
+// is used, the download is set aside, and the next check asks for the server's list again, so
+// a mended server gets the player out (the panel used to come back at every start).
+TEST(StartupTables, ADownloadedTableThatDoesNotReadIsSetAsideForTheShippedOne) {
+    StartupRig rig;
+    ShipTables(rig, "", "");
+    const std::string garbled = "#\tbroken\n1\tnot enough cells\n";
+    rig.content.SetVersion(2);
+    rig.content.AddFile("DataTables/Theme.txt", garbled);
+    GameFramework::DataTableManager tables(rig.resources, rig.bus);
+    rig.extraRegistrations.push_back(
+        [&](GameFramework::ComponentRegistry& registry) { registry.Add("DataTable", tables); });
+    rig.StartServer();
+    rig.Launch();
+    ASSERT_TRUE(rig.RunUntilProblemOr<ProcedureGameMain>());
+
+    EXPECT_FALSE(rig.view.IsProblemShown()) << rig.view.problem;
+    EXPECT_TRUE(rig.procedures->IsCurrent<ProcedureGameMain>());
+    EXPECT_TRUE(tables.HasDataTable("Theme"));
+    EXPECT_FALSE(std::filesystem::exists(rig.readWrite / "DataTables/Theme.txt"));
+    EXPECT_EQ(engine::ReadWholeFile(rig.readWrite / "DataTables/Theme.txt.corrupt"), garbled);
+    const auto local = GameFramework::LoadLocalVersionList(rig.readWrite);
+    ASSERT_TRUE(local.List.has_value()) << local.Error;
+    for (const auto& file : local.List->Files)
+        EXPECT_NE(file.Name, "DataTables/Theme.txt");
+    EXPECT_EQ(rig.updates.CheckVersionList(2),
+              GameFramework::CheckVersionListResult::NeedUpdateVersionList);
+}
+
+}  // namespace

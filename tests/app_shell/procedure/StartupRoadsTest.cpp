@@ -469,3 +469,32 @@ TEST(StartupTables, ADownloadedTableThatDoesNotReadIsSetAsideForTheShippedOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shipped table with no rows stops start-up on the table panel naming it (an empty Theme
+// table used to end in a pool error, an empty Form table on the loading screen for ever).
+class EmptyShippedTable : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EmptyShippedTable, ShowsTheTablePanelNamingIt) {
+    StartupRig rig;
+    ShipTables(rig, GetParam(), "# Id\tName\n");
+    GameFramework::DataTableManager tables(rig.resources, rig.bus);
+    rig.extraRegistrations.push_back(
+        [&](GameFramework::ComponentRegistry& registry) { registry.Add("DataTable", tables); });
+    rig.PointAtNoServer();
+    rig.Launch();
+    ASSERT_TRUE(rig.RunUntilProblemOr<ProcedureGameMain>());
+    ASSERT_TRUE(rig.view.IsProblemShown());
+    EXPECT_THAT(rig.view.problem,
+                ::testing::HasSubstr(fmt::format("DataTables/{0}.txt", GetParam())));
+    EXPECT_THAT(rig.view.problem, ::testing::HasSubstr("the table has no rows"));
+    EXPECT_THAT(rig.view.ChoiceLabels(), ElementsAre("Retry", "Quit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartupTables, EmptyShippedTable,
+                         ::testing::Values("Theme", "Form", "Audio", "Treasure", "AdventureSummary",
+                                           "AdventureLevel"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace

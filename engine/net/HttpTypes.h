@@ -62,7 +62,7 @@ struct HttpResult {
     HttpError error = HttpError::None;
     // The server's status when it answered, also for a Status error; 0 otherwise.
     long status = 0;
-    // The response as received (for an error status too); empty for downloads.
+    // The response as received (for an error status, its first 64 KiB); empty for downloads.
     std::string body;
     // A download's stored file, set only when it succeeded.
     std::optional<std::filesystem::path> file;

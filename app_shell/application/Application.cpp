@@ -98,6 +98,14 @@ std::filesystem::path PackagedVersionListPath(const ApplicationOptions& options)
     return options.ShippedDataFolder / name;
 }
 
+constexpr int kResourceRetries = 3;
+
+engine::HttpOptions UpdateOptionsOf(const ApplicationOptions& options) {
+    engine::HttpOptions http;
+    http.stallTimeout = options.DownloadStallLimit;
+    return http;
+}
+
 }  // namespace
 
 std::string ChooseServerAddress(const std::optional<std::string>& requested,
@@ -128,7 +136,7 @@ struct Application::Services final : engine::IUpdatable {
                     options.DataFolder / "Resources"},
                    &Host.Display().Renderer(), &Host.Audio()),
           Updates(Http, Event, *Host.Loop().Queue(), options.DataFolder / "Resources",
-                  PackagedVersionListPath(options)),
+                  PackagedVersionListPath(options), kResourceRetries, UpdateOptionsOf(options)),
           WebRequest(Http, Event),
           Download(Http, Event, *Host.Loop().Queue(), options.DataFolder / "Downloads"),
           UIRoot(MakeRoot(Host.GetScene(), "UI Root", 0)),

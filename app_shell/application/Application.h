@@ -45,6 +45,9 @@ struct ApplicationOptions {
     std::optional<std::string> ServerAddress;
     // Seeds the shared random source: the same blocks every run.
     std::optional<std::uint64_t> Seed;
+    // A content download that receives nothing for this long fails as a time-out (tests shorten
+    // it so a stalling server fails fast).
+    std::chrono::seconds DownloadStallLimit{5};
     GameFramework::ResourceMode ResourceMode = GameFramework::ResourceMode::Updatable;
     bool EditorResourceMode = false;
     // The clock frames read; null is the steady clock (or the fixed step's own clock). Must

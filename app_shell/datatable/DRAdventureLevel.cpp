@@ -17,9 +17,9 @@ std::string ReplaceEscapedLineBreaks(std::string_view text) {
 }
 
 bool DRAdventureLevel::ParseDataRow(GameFramework::DataRowReader& row) {
-    id_ = row.ReadInt(0, "Id");
-    adventureId_ = row.ReadInt(1, "AdventureId");
-    level_ = row.ReadInt(2, "Level");
+    id_ = row.ReadRequiredInt(0, "Id");
+    adventureId_ = row.ReadRequiredInt(1, "AdventureId");
+    level_ = row.ReadRequiredInt(2, "Level");
     description_ = row.ReadString(3, "Description");
     imageAssetPath_ = row.ReadString(4, "ImageAssetPath");
     comment_ = ReplaceEscapedLineBreaks(row.ReadString(5, "Comment"));

@@ -12,6 +12,8 @@ namespace Velmora::scripts::DataTables {
 class DRAdventureLevel {
   public:
     static constexpr std::string_view TableName = "AdventureLevel";
+    // The game has nothing to show or play without these rows: an empty table fails to load.
+    static constexpr bool RequiresRows = true;
 
     int Id() const { return id_; }
     int AdventureId() const { return adventureId_; }

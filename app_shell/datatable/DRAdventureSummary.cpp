@@ -9,8 +9,8 @@ std::string DRAdventureSummary::GetConfigAssetPath(int level) const {
 }
 
 bool DRAdventureSummary::ParseDataRow(GameFramework::DataRowReader& row) {
-    id_ = row.ReadInt(0, "Id");
-    maxLevel_ = row.ReadInt(1, "MaxLevel");
+    id_ = row.ReadRequiredInt(0, "Id");
+    maxLevel_ = row.ReadRequiredInt(1, "MaxLevel");
     title_ = row.ReadString(2, "Title");
     coverAssetPath_ = row.ReadString(3, "CoverAssetPath");
     configAssetPathPrefix_ = row.ReadString(4, "ConfigAssetPathPrefix");

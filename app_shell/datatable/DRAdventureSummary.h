@@ -12,6 +12,8 @@ namespace Velmora::scripts::DataTables {
 class DRAdventureSummary {
   public:
     static constexpr std::string_view TableName = "AdventureSummary";
+    // The game has nothing to show or play without these rows: an empty table fails to load.
+    static constexpr bool RequiresRows = true;
     static constexpr std::string_view DefaultConfigAssetPathPrefix =
         "Assets/Velmora/Adventure/config/LevelConfig96";
 

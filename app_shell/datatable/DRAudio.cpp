@@ -10,14 +10,14 @@ namespace Cells = GameFramework::DataTableExtension;
 
 bool DRAudio::ParseDataRow(GameFramework::DataRowReader& row) {
     row.SetTrimCharacters(Constant::DataTable::DataTrimSeparators);
-    id_ = row.ReadInt(0, "Id");
-    themeId_ = row.ReadInt(1, "ThemeId");
+    id_ = row.ReadRequiredInt(0, "Id");
+    themeId_ = row.ReadRequiredInt(1, "ThemeId");
     soundType_ = ReadEnumCell<Constant::SoundType>(row.ReadString(2, "SoundType"),
                                                    &Constant::SoundTypeFromNameIgnoreCase);
     assetPath_ = std::string(Cells::TrimWhiteSpace(row.ReadString(3, "AssetPath")));
     soundGroup_ = std::string(Cells::TrimWhiteSpace(row.ReadString(4, "SoundGroup")));
     volume_ = row.ReadFloat(5, "Volume");
-    priority_ = row.ReadInt(6, "Priority");
+    priority_ = row.ReadRequiredInt(6, "Priority");
     spatialBlend_ = row.ReadFloat(7, "SpatialBlend");
     duration_ = row.ReadFloat(8, "Duration");
     return !row.HasError();

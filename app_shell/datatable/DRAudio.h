@@ -16,6 +16,8 @@ namespace Velmora::scripts::DataTables {
 class DRAudio {
   public:
     static constexpr std::string_view TableName = "Audio";
+    // The game has nothing to show or play without these rows: an empty table fails to load.
+    static constexpr bool RequiresRows = true;
     static constexpr int DefaultPriority = 64;
 
     int Id() const { return id_; }

@@ -5,10 +5,10 @@
 namespace Velmora::scripts::DataTables {
 
 bool DRForm::ParseDataRow(GameFramework::DataRowReader& row) {
-    id_ = row.ReadInt(0, "Id");
+    id_ = row.ReadRequiredInt(0, "Id");
     formType_ = ReadEnumCell<Constant::UIFormType>(row.ReadString(1, "FormType"),
                                                    &Constant::UIFormTypeFromName);
-    themeId_ = row.ReadInt(2, "ThemeId");
+    themeId_ = row.ReadRequiredInt(2, "ThemeId");
     assetPath_ = row.ReadString(3, "AssetPath");
     return !row.HasError();
 }

@@ -14,6 +14,8 @@ namespace Velmora::scripts::DataTables {
 class DRForm {
   public:
     static constexpr std::string_view TableName = "Form";
+    // The game has nothing to show or play without these rows: an empty table fails to load.
+    static constexpr bool RequiresRows = true;
     static constexpr std::string_view DefaultGroup = "Default";
 
     int Id() const { return id_; }

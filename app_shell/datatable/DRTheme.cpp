@@ -3,7 +3,7 @@
 namespace Velmora::scripts::DataTables {
 
 bool DRTheme::ParseDataRow(GameFramework::DataRowReader& row) {
-    id_ = row.ReadInt(0, "Id");
+    id_ = row.ReadRequiredInt(0, "Id");
     name_ = row.ReadString(1, "Name");
     thumbImageAsset_ = row.ReadString(2, "ThumbImageAsset");
     backgroundImage_ = row.ReadString(3, "BackgroundImage");

@@ -3,9 +3,9 @@
 namespace Velmora::scripts::DataTables {
 
 bool DRTreasure::ParseDataRow(GameFramework::DataRowReader& row) {
-    id_ = row.ReadInt(0, "Id");
-    themeId_ = row.ReadInt(1, "ThemeId");
-    itemId_ = row.ReadInt(2, "ItemId");
+    id_ = row.ReadRequiredInt(0, "Id");
+    themeId_ = row.ReadRequiredInt(1, "ThemeId");
+    itemId_ = row.ReadRequiredInt(2, "ItemId");
     spriteAsset_ = row.ReadString(3, "SpriteAsset");
     attachSpriteAsset_ = row.ReadString(4, "AttachSpriteAsset");
     return !row.HasError();

@@ -13,6 +13,8 @@ namespace Velmora::scripts::DataTables {
 class DRTreasure {
   public:
     static constexpr std::string_view TableName = "Treasure";
+    // The game has nothing to show or play without these rows: an empty table fails to load.
+    static constexpr bool RequiresRows = true;
 
     int Id() const { return id_; }
     int ThemeId() const { return themeId_; }

@@ -12,11 +12,14 @@
 #include "engine/core/Log.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/datatable/DataTableEvents.h"
+#include "framework/resource/AssetPath.h"
 #include "framework/resource/ResourceManager.h"
+#include "framework/resource/update/ResourceUpdateManager.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace Velmora::scripts::Procedure {
 
@@ -51,6 +54,7 @@ void ProcedurePreload::LoadDataTables() {
         this, "OnLoadDataTableFailure",
         [this](const void*, const GameFramework::LoadDataTableFailureEventArgs& args) {
             if (!IsMine(args.UserDataValue)) return;
+            if (FallBackToShipped(args.DataTableAssetName, args.ErrorMessage)) return;
             // Without its table the game cannot run: the player is told and may retry.
             if (!Context().View.IsProblemShown())
                 OnPreloadFailed(args.DataTableAssetName, args.ErrorMessage);
@@ -64,6 +68,28 @@ void ProcedurePreload::LoadDataTables() {
             return;
         }
     }
+}
+
+bool ProcedurePreload::FallBackToShipped(const std::string& assetName, const std::string& error) {
+    auto* updates = Context().Updates;
+    auto* resources = GameEntry::Resource;
+    auto* tables = GameEntry::DataTable;
+    if (updates == nullptr || resources == nullptr || tables == nullptr ||
+        resources->Mode() != GameFramework::ResourceMode::Updatable ||
+        !assetName.starts_with(GameFramework::GameAssetPrefix))
+        return false;
+    const auto* name =
+        std::find_if(std::begin(kDataTableNames), std::end(kDataTableNames),
+                     [&](const char* table) { return GetDataTableAssetName(table) == assetName; });
+    if (name == std::end(kDataTableNames)) return false;
+    // Only a downloaded copy is set aside; without one the shipped table itself is broken.
+    if (!updates->SetAsideResource(assetName.substr(GameFramework::GameAssetPrefix.size())))
+        return false;
+    engine::Log::Error(
+        "ProcedurePreload - Downloaded {0} did not load ({1}); the shipped one is used.", assetName,
+        error);
+    resources->UnloadAsset(assetName, GameFramework::AssetType::Text);
+    return DataTables::LoadGameDataTable(*tables, *name, {}, GameFramework::UserData(this));
 }
 
 bool ProcedurePreload::IsMine(const GameFramework::UserData& userData) const {

@@ -46,6 +46,9 @@ class ProcedurePreload final : public StartupProcedure {
     // True once the item pools are ready, or when this build has none.
     bool ItemPoolsReady();
     void OnPreloadFailed(const std::string& assetName, const std::string& error);
+    // A downloaded table that did not load is set aside and the shipped one loaded instead;
+    // false when there was no downloaded copy to blame.
+    bool FallBackToShipped(const std::string& assetName, const std::string& error);
     bool IsMine(const GameFramework::UserData& userData) const;
     void SendTimedEvent(std::string_view firstName, std::string_view everyName);
     float AtlasProgress() const;

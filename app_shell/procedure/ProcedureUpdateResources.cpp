@@ -45,6 +45,7 @@ void ProcedureUpdateResources::Enter(GameFramework::ProcedureManager& owner) {
             .value_or(0);
     updateSuccessCount_ = 0;
     updateLengthData_.clear();
+    lastFailure_.clear();
     if (auto* bus = GameEntry::Event) {
         tokens_[0] = bus->Subscribe<GameFramework::ResourceUpdateStartEventArgs>(
             this, "OnResourceUpdateStart",
@@ -76,6 +77,7 @@ void ProcedureUpdateResources::Enter(GameFramework::ProcedureManager& owner) {
             [this](const void*, const GameFramework::ResourceUpdateFailureEventArgs& args) {
                 engine::Log::Warning("ProcedureUpdateResources - {0}: {1}", args.Name,
                                      args.ErrorMessage);
+                lastFailure_ = args.Name + ": " + args.ErrorMessage;
                 // Out of retries: the update is over and the completion tells the rest.
                 if (args.RetriesLeft <= 0) return;
                 std::erase_if(updateLengthData_, [&](const UpdateLengthData& entry) {
@@ -115,7 +117,11 @@ void ProcedureUpdateResources::OnUpdateFinished(bool success) {
         updateResourcesComplete_ = true;
         return;
     }
-    OfferChoices(StartupTexts::ResourcesFailed,
+    const auto message = lastFailure_.empty()
+                             ? std::string(StartupTexts::ResourcesFailed)
+                             : fmt::format(fmt::runtime(StartupTexts::WithReason),
+                                           StartupTexts::ResourcesFailed, lastFailure_);
+    OfferChoices(message,
                  {{std::string(StartupTexts::Retry),
                    [this](GameFramework::ProcedureManager&) {
                        updateSuccessCount_ = 0;

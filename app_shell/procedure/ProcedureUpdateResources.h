@@ -41,6 +41,8 @@ class ProcedureUpdateResources final : public StartupProcedure {
     std::int64_t updateTotalCompressedLength_ = 0;
     int updateSuccessCount_ = 0;
     std::vector<UpdateLengthData> updateLengthData_;
+    // The last file that failed and why, for the panel.
+    std::string lastFailure_;
     std::array<GameFramework::SubscriptionToken, 4> tokens_{};
 };
 

@@ -5,6 +5,8 @@
 #include "app_shell/procedure/StartupTexts.h"
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
 namespace Velmora::scripts::Procedure {
 
 void ProcedureUpdateVersion::Enter(GameFramework::ProcedureManager& owner) {
@@ -41,12 +43,13 @@ void ProcedureUpdateVersion::StartUpdate() {
 
 void ProcedureUpdateVersion::OnFailure(const std::string& error) {
     engine::Log::Error("ProcedureUpdateVersion - {0}", error);
-    OfferChoices(StartupTexts::VersionListFailed,
-                 {{std::string(StartupTexts::Retry),
-                   [this](GameFramework::ProcedureManager&) { StartUpdate(); }},
-                  {std::string(StartupTexts::Continue), [](GameFramework::ProcedureManager& owner) {
-                       owner.ChangeState<ProcedureVerifyResources>();
-                   }}});
+    OfferChoices(
+        fmt::format(fmt::runtime(StartupTexts::WithReason), StartupTexts::VersionListFailed, error),
+        {{std::string(StartupTexts::Retry),
+          [this](GameFramework::ProcedureManager&) { StartUpdate(); }},
+         {std::string(StartupTexts::Continue), [](GameFramework::ProcedureManager& owner) {
+              owner.ChangeState<ProcedureVerifyResources>();
+          }}});
 }
 
 void ProcedureUpdateVersion::Update(GameFramework::ProcedureManager& owner) {

@@ -25,6 +25,8 @@ inline constexpr std::string_view CarrierNetwork =
     "{0} new files ({1}) are ready to download, and this device is on a mobile data network. "
     "Download them now?";
 inline constexpr std::string_view ResourcesFailed = "The new resources could not be downloaded.";
+// A panel's text with what went wrong after it: "<text> (<reason>)".
+inline constexpr std::string_view WithReason = "{0} ({1})";
 inline constexpr std::string_view TableFailed = "The game data could not be loaded: {0}";
 
 }  // namespace Velmora::scripts::Procedure::StartupTexts

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -26,11 +28,21 @@ std::string NoProxyList() {
     return list;
 }
 
+// An error page is kept for the caller to read, but never counted against the size cap
+// (that is for the resource asked for) nor written into a download.
+constexpr std::size_t kErrorBodyCap = 64u << 10;
+
+bool IsSuccessStatus(long status) {
+    return status >= 200 && status <= 299;
+}
+
 // Where the response goes while it arrives: memory, or a temporary file for a download.
 class ResponseSink {
   public:
     ResponseSink(const HttpRequest& request, const TransferControl& control)
         : request_(request), control_(control) {}
+
+    void Watch(CURL* handle) { handle_ = handle; }
 
     bool Open(HttpResult& result) {
         if (!request_.destination) return true;
@@ -45,9 +57,10 @@ class ResponseSink {
         return static_cast<ResponseSink*>(self)->Write(data, size * count);
     }
 
-    static int OnProgress(void* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+    static int OnProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t up) {
         auto& sink = *static_cast<ResponseSink*>(self);
         if (sink.control_.canceled && sink.control_.canceled->load()) return 1;
+        if (sink.Stalled(now + up)) return 1;
         // Counted from what reached the sink: the bodies of redirects never do, so the
         // count only grows.
         if (sink.control_.onProgress && sink.received_ > 0) {
@@ -60,14 +73,37 @@ class ResponseSink {
     }
 
     bool TooLarge() const { return tooLarge_; }
+    bool HasStalled() const { return stalled_; }
     bool WriteFailed() const { return writeFailed_; }
     std::uint64_t Received() const { return received_; }
     std::string TakeBody() { return std::move(body_); }
+    std::string TakeErrorBody() { return std::move(errorBody_); }
     bool Commit() { return !file_ || file_->Commit(); }
 
   private:
+    // Curl's own low-speed check averages over several seconds, so a few early bytes hide a
+    // stall for long: here any byte moved either way restarts the wait.
+    bool Stalled(curl_off_t moved) {
+        const auto limit = request_.options.stallTimeout;
+        if (limit.count() <= 0) return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (moved != lastMoved_) {
+            lastMoved_ = moved;
+            lastMoveAt_ = now;
+            return false;
+        }
+        stalled_ = now - lastMoveAt_ >= limit;
+        return stalled_;
+    }
+
     size_t Write(const char* data, size_t n) {
         if (control_.canceled && control_.canceled->load()) return 0;
+        long status = 0;
+        if (handle_ != nullptr) curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+        if (!IsSuccessStatus(status)) {
+            errorBody_.append(data, std::min(n, kErrorBodyCap - errorBody_.size()));
+            return n;
+        }
         if (received_ + n > request_.options.maxResponseBytes) {
             tooLarge_ = true;
             return 0;
@@ -85,14 +121,20 @@ class ResponseSink {
     const HttpRequest& request_;
     const TransferControl& control_;
     std::optional<AtomicFileWriter> file_;
+    CURL* handle_ = nullptr;
     std::string body_;
+    std::string errorBody_;
     std::uint64_t received_ = 0;
     bool tooLarge_ = false;
     bool writeFailed_ = false;
+    bool stalled_ = false;
+    curl_off_t lastMoved_ = 0;
+    std::chrono::steady_clock::time_point lastMoveAt_ = std::chrono::steady_clock::now();
 };
 
 HttpError Classify(CURLcode code, const ResponseSink& sink, bool canceled) {
     if (canceled) return HttpError::Canceled;
+    if (sink.HasStalled()) return HttpError::Timeout;
     if (sink.TooLarge() || code == CURLE_FILESIZE_EXCEEDED) return HttpError::TooLarge;
     switch (code) {
         case CURLE_OPERATION_TIMEDOUT:
@@ -142,6 +184,7 @@ HttpResult PerformTransfer(const HttpRequest& request, const TransferControl& co
     if (!sink.Open(result)) return result;
 
     CURL* h = easy.get();
+    sink.Watch(h);
     char errorText[CURL_ERROR_SIZE] = {};
     const std::string noProxy = NoProxyList();
     curl::HeaderList headers;
@@ -188,16 +231,23 @@ HttpResult PerformTransfer(const HttpRequest& request, const TransferControl& co
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.status);
     result.bytesReceived = sink.Received();
     const bool canceled = control.canceled && control.canceled->load();
+    // A refusal (404, 500) is reported as what it is, even when its page was longer than the
+    // file asked for would have been.
+    const bool refused = result.status != 0 && !IsSuccessStatus(result.status);
+    if (refused && !canceled &&
+        (code == CURLE_OK || code == CURLE_FILESIZE_EXCEEDED || sink.TooLarge())) {
+        result.error = HttpError::Status;
+        result.errorMessage = fmt::format("HTTP {0}", result.status);
+        if (!request.destination) result.body = sink.TakeErrorBody();
+        return result;
+    }
     if (code != CURLE_OK || canceled) {
         result.error = Classify(code, sink, canceled);
         result.errorMessage = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
+        if (sink.HasStalled())
+            result.errorMessage =
+                fmt::format("nothing arrived for {0} s", request.options.stallTimeout.count());
         if (result.error == HttpError::Canceled) result.errorMessage = "canceled";
-        return result;
-    }
-    if (result.status < 200 || result.status > 299) {
-        result.error = HttpError::Status;
-        result.errorMessage = fmt::format("HTTP status {0}", result.status);
-        if (!request.destination) result.body = sink.TakeBody();
         return result;
     }
     if (!sink.Commit()) {

@@ -21,8 +21,9 @@ struct TransferControl {
 std::optional<HttpResult> RejectRequest(const HttpRequest& request);
 
 // Runs one request to its end on the calling thread (a worker, never the main thread): the
-// address checked, time-outs, redirects only to http(s), the size cap, a status outside
-// 200-299 reported as an error with the status, and a download stored under its name only
+// address checked, time-outs (a stall too), redirects only to http(s), the size cap, a status
+// outside 200-299 reported as an error with the status ("HTTP 404", whatever the length of its
+// page), and a download stored under its name only
 // when all of it arrived. The result's id is left for the caller to fill.
 HttpResult PerformTransfer(const HttpRequest& request, const TransferControl& control);
 

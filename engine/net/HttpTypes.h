@@ -26,6 +26,9 @@ struct HttpOptions {
     std::chrono::milliseconds timeout{30'000};
     // A longer response is abandoned (before it is read, when the server announces its size).
     std::size_t maxResponseBytes = 32u << 20;
+    // A transfer that receives nothing for this long has stalled and ends as a Timeout, so a
+    // trickling server fails fast instead of holding out until `timeout`. Zero: no such check.
+    std::chrono::seconds stallTimeout{5};
     std::vector<std::pair<std::string, std::string>> headers;
     int maxRedirects = 5;
 };
@@ -59,7 +62,7 @@ struct HttpResult {
     HttpError error = HttpError::None;
     // The server's status when it answered, also for a Status error; 0 otherwise.
     long status = 0;
-    // The response as received (for an error status too); empty for downloads.
+    // The response as received (for an error status, its first 64 KiB); empty for downloads.
     std::string body;
     // A download's stored file, set only when it succeeded.
     std::optional<std::filesystem::path> file;

@@ -47,6 +47,17 @@ int DataRowReader::ReadInt(int column, std::string_view field) {
     return 0;
 }
 
+int DataRowReader::ReadRequiredInt(int column, std::string_view field) {
+    const auto cell = TrimmedCell(column, field);
+    if (!cell) return 0;
+    if (const auto value = DataTableExtension::TryParseInt(*cell)) return *value;
+    const auto shown = DataTableExtension::TrimWhiteSpace(*cell);
+    Fail(column, field,
+         shown.empty() ? std::string("the cell is empty")
+                       : fmt::format("'{0}' is not an integer", shown));
+    return 0;
+}
+
 float DataRowReader::ReadFloat(int column, std::string_view field) {
     const auto cell = TrimmedCell(column, field);
     if (!cell) return 0.0f;

@@ -31,6 +31,9 @@ class DataRowReader {
 
     // Integer cell: not an integer reads as 0 (logged as a warning when the cell is not empty).
     int ReadInt(int column, std::string_view field);
+    // Integer cell that must hold one: empty or not an integer fails the row (a count, an id
+    // or a theme read as 0 would point the game at the wrong thing without a word).
+    int ReadRequiredInt(int column, std::string_view field);
     // Float cell: not a number fails the row.
     float ReadFloat(int column, std::string_view field);
     // String cell, trimmed.

@@ -36,6 +36,11 @@ concept DataTableChecked = DataRowType<T> && requires(std::span<const T> rows) {
     { T::ValidateDataTable(rows) } -> std::convertible_to<std::optional<std::string>>;
 };
 
+// A row type whose table the game cannot run without rows says so; an empty table of it then
+// fails to load instead of leaving a screen, a pool or a sound list with nothing in it.
+template <typename T>
+concept DataTableNeedsRows = DataRowType<T> && T::RequiresRows;
+
 // A loaded table, or why it could not be loaded.
 template <DataRowType T>
 class DataTableReadResult {
@@ -88,6 +93,10 @@ DataTableReadResult<T> ReadDataTable(std::string_view name, std::string_view tex
             return ReportDataTableFailure({std::string(name), line.Number, 0, "Id",
                                            "id " + std::to_string(id) + " is used twice"});
         }
+    }
+    if constexpr (DataTableNeedsRows<T>) {
+        if (table.Count() == 0)
+            return ReportDataTableFailure({std::string(name), 0, -1, {}, "the table has no rows"});
     }
     if constexpr (DataTableChecked<T>) {
         if (std::optional<std::string> problem = T::ValidateDataTable(table.GetAllDataRows())) {

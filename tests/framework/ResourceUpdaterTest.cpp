@@ -37,8 +37,8 @@ std::string Pattern(std::size_t size, char seed) {
 
 // One updater on a real client and bus, with every event it fires written down in order.
 struct UpdateRig {
-    explicit UpdateRig(const char* folder, int retries = 2)
-        : dir(folder), updater(http, bus, dir.Path() / "rw", retries) {
+    explicit UpdateRig(const char* folder, int retries = 2, engine::HttpOptions options = {})
+        : dir(folder), updater(http, bus, dir.Path() / "rw", retries, std::move(options)) {
         bus.Subscribe<ResourceUpdateChangedEventArgs>(
             this, "changed", [this](const void*, const ResourceUpdateChangedEventArgs& e) {
                 order.push_back("changed");
@@ -188,6 +188,62 @@ TEST(ResourceUpdaterTest, WrongContentIsRefusedRetriedThenGivenUp) {
     }
 }
 
+// A server's refusal is reported with its status, also when its error page is longer than
+// the listed file (it used to read as a file too large).
+TEST(ResourceUpdaterTest, RefusalsAreReportedWithTheServersStatus) {
+    const std::string listed = "short";
+    for (const int status : {404, 500}) {
+        SCOPED_TRACE(status);
+        test_support::LoopbackHttpServer server;
+        server.Routes().Get("/res/File.bin",
+                            [status](const httplib::Request&, httplib::Response& response) {
+                                response.status = status;
+                                response.set_content(std::string(4096, 'e'), "text/html");
+                            });
+        server.Start();
+        UpdateRig rig("fwupd-update-refused", 0);
+        ASSERT_EQ(rig.updater.Start(server.Url("/res/"), {Stale("File.bin", listed)}), "");
+        rig.RunToEnd();
+
+        ASSERT_EQ(rig.failures.size(), 1u);
+        EXPECT_NE(rig.failures[0].message.find("HTTP " + std::to_string(status)), std::string::npos)
+            << rig.failures[0].message;
+        EXPECT_EQ(rig.failures[0].message.find("TooLarge"), std::string::npos)
+            << rig.failures[0].message;
+        EXPECT_FALSE(fs::exists(rig.Rw() / "File.bin"));
+    }
+}
+
+// A server that sends a little and then nothing fails as a time-out once the stall limit has
+// passed, long before the whole request's limit.
+TEST(ResourceUpdaterTest, StalledTransferFailsAsATimeOut) {
+    test_support::LoopbackHttpServer server;
+    const std::string listed(1000, 's');
+    server.Routes().Get("/res/Slow.bin", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(
+            listed.size(), "application/octet-stream",
+            [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset == 0) {
+                    sink.write(listed.data(), 10);
+                    return true;
+                }
+                // Stalls, then gives up by itself so the server can always stop.
+                server.HoldUntilReleased(5s);
+                return false;
+            });
+    });
+    server.Start();
+    engine::HttpOptions options;
+    options.stallTimeout = 1s;
+    UpdateRig rig("fwupd-update-stall", 0, options);
+    ASSERT_EQ(rig.updater.Start(server.Url("/res/"), {Stale("Slow.bin", listed)}), "");
+    rig.RunToEnd();
+
+    ASSERT_EQ(rig.failures.size(), 1u);
+    EXPECT_EQ(rig.failures[0].message.rfind("Timeout", 0), 0u) << rig.failures[0].message;
+    EXPECT_FALSE(fs::exists(rig.Rw() / "Slow.bin"));
+}
+
 TEST(ResourceUpdaterTest, FileThatFailsOnceIsFetchedOnTheRetry) {
     test_support::LoopbackHttpServer server;
     const std::string body = Pattern(4096, 'k');
@@ -209,7 +265,7 @@ TEST(ResourceUpdaterTest, FileThatFailsOnceIsFetchedOnTheRetry) {
     ASSERT_EQ(rig.failures.size(), 1u);
     EXPECT_EQ(rig.failures[0].attempt, 1);
     EXPECT_EQ(rig.failures[0].retriesLeft, 1);
-    EXPECT_NE(rig.failures[0].message.find("Status"), std::string::npos) << rig.failures[0].message;
+    EXPECT_EQ(rig.failures[0].message, "HTTP 503");
     ASSERT_EQ(rig.completed.size(), 1u);
     EXPECT_EQ(rig.order.front(), "failure");
     EXPECT_EQ(rig.order.back(), "done");

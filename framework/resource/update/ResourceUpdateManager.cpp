@@ -1,7 +1,9 @@
 #include "framework/resource/update/ResourceUpdateManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/net/WebUrl.h"
+#include "framework/resource/AssetPath.h"
 #include "framework/resource/update/PackagedVersionList.h"
 #include "framework/resource/update/ResourceUpdateEvents.h"
 #include "framework/resource/update/VersionListCheck.h"
@@ -200,6 +202,31 @@ void ResourceUpdateManager::UpdateResources(std::function<void(bool)> done) {
         engine::Log::Error("ResourceUpdateManager - Update not started: {0}", refused);
         deferred_.Post([this] { FinishUpdate(false); });
     }
+}
+
+bool ResourceUpdateManager::SetAsideResource(std::string_view name) {
+    const auto path = MapRelativePath(name, folder_);
+    std::error_code error;
+    if (!path || !std::filesystem::is_regular_file(*path, error)) return false;
+    if (!engine::MoveAside(*path) && !std::filesystem::remove(*path, error)) {
+        engine::Log::Error("ResourceUpdateManager - {0} cannot be set aside", name);
+        return false;
+    }
+    auto local = LoadLocalVersionList(folder_);
+    if (local.List) {
+        std::erase_if(local.List->Files,
+                      [&](const VersionListEntry& entry) { return entry.Name == name; });
+        // A server's version is never negative: the next check asks for its list again.
+        local.List->InternalResourceVersion = -1;
+        if (!engine::WriteFileAtomically(LocalVersionListPath(), WriteVersionList(*local.List)))
+            engine::Log::Error("ResourceUpdateManager - The local list cannot be rewritten");
+    }
+    stale_.reset();
+    engine::Log::Warning(
+        "ResourceUpdateManager - Downloaded {0} could not be used; set aside, the shipped "
+        "copy is used and the next start fetches it again.",
+        name);
+    return true;
 }
 
 void ResourceUpdateManager::FinishUpdate(bool success) {

@@ -103,6 +103,13 @@ class ResourceUpdateManager {
     void UpdateResources(std::function<void(bool)> done);
     bool IsUpdating() const { return updater_.IsRunning(); }
 
+    // A downloaded file the game could not use although it matched its listed hash (a table
+    // the server garbled): it is moved aside as "<name>.corrupt" and dropped from the local
+    // list, which is marked as of no resource version. This run then reads the shipped copy,
+    // and the next start fetches the server's list, and with it the file, again. False when
+    // the read-write folder holds no such file (nothing downloaded to blame).
+    bool SetAsideResource(std::string_view name);
+
   private:
     void Verify();
     void FinishUpdate(bool success);

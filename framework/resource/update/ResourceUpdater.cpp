@@ -114,7 +114,10 @@ void ResourceUpdater::OnDownloaded(const engine::HttpResult& result) {
     if (!running_) return;
     const auto& entry = files_[current_].Entry;
     if (!result.Ok() || !result.file) {
-        Fail(std::string(engine::ToString(result.error)) + ": " + result.errorMessage);
+        // A refusal already reads as one ("HTTP 404"); other failures say their kind.
+        Fail(result.error == engine::HttpError::Status
+                 ? result.errorMessage
+                 : std::string(engine::ToString(result.error)) + ": " + result.errorMessage);
         return;
     }
     const auto staged = *result.file;

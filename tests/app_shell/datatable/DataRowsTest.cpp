@@ -119,7 +119,7 @@ TEST(DataRows, AudioCellsLoseTheirQuotesAndPathAndGroupTheirSpaces) {
     EXPECT_EQ(DRAudio{}.Priority(), 64) << "a fresh row's priority";
 }
 
-TEST(DataRows, BadIntegersReadAsZeroWhileBadFloatsAndShortRowsFailTheTable) {
+TEST(DataRows, BadNumbersAndShortRowsFailTheTableNamingTheCell) {
     struct Case {
         const char* name;
         std::string text;
@@ -129,8 +129,11 @@ TEST(DataRows, BadIntegersReadAsZeroWhileBadFloatsAndShortRowsFailTheTable) {
         int priority = 64;
     };
     const Case cases[] = {
-        {"letters in Priority", AudioLine("Click", "a.wav\tSound\t1\tloud\t0\t1"), true, -1, 4, 0},
-        {"letters in ThemeId", "1\tx\tClick\ta.wav\tSound\t1\t64\t0\t1\n", true, -1, 0, 64},
+        {"good row", AudioLine("Click", "a.wav\tSound\t1\t40\t0\t1"), true, -1, 4, 40},
+        {"letters in Priority", AudioLine("Click", "a.wav\tSound\t1\tloud\t0\t1"), false, 6},
+        {"letters in ThemeId", "1\tx\tClick\ta.wav\tSound\t1\t64\t0\t1\n", false, 1},
+        {"empty ThemeId", "1\t\tClick\ta.wav\tSound\t1\t64\t0\t1\n", false, 1},
+        {"letters in Id", "one\t4\tClick\ta.wav\tSound\t1\t64\t0\t1\n", false, 0},
         {"letters in Volume", AudioLine("Click", "a.wav\tSound\tloud\t64\t0\t1"), false, 5, 0, 0},
         {"empty Duration", AudioLine("Click", "a.wav\tSound\t1\t64\t0\t"), false, 8, 0, 0},
         {"comma decimal", AudioLine("Click", "a.wav\tSound\t0,5\t64\t0\t1"), false, 5, 0, 0},
@@ -150,9 +153,33 @@ TEST(DataRows, BadIntegersReadAsZeroWhileBadFloatsAndShortRowsFailTheTable) {
         EXPECT_EQ(table.Error()->Line, 1);
         EXPECT_EQ(table.Error()->Column, c.failingColumn);
     }
+    const auto treasure = Read<DRTreasure>("401\t4\tthree\tA\tB\n");
+    ASSERT_FALSE(treasure);
+    EXPECT_EQ(treasure.Error()->Message(),
+              "Data table \"Treasure\" line 1, column 2 (ItemId): 'three' is not an integer");
     const auto form = Read<DRForm>("1\tUIRate\n");
     ASSERT_FALSE(form) << "a Form row needs four cells";
     EXPECT_EQ(form.Error()->Column, 2);
+}
+
+// Every table the game reads needs rows: an empty one (or one of comments only) fails to load
+// by name instead of leaving the screen, pool or sound list behind it with nothing.
+TEST(DataRows, EmptyTablesFailToLoad) {
+    const auto check = [](const auto& table, std::string_view name) {
+        SCOPED_TRACE(std::string(name));
+        ASSERT_FALSE(table);
+        EXPECT_EQ(table.Error()->TableName, name);
+        EXPECT_EQ(table.Error()->Reason, "the table has no rows");
+    };
+    for (const std::string text : {"", "# Id\tName\n\n"}) {
+        SCOPED_TRACE(text);
+        check(Read<DRTheme>(text), "Theme");
+        check(Read<DRForm>(text), "Form");
+        check(Read<DRAudio>(text), "Audio");
+        check(Read<DRTreasure>(text), "Treasure");
+        check(Read<DRAdventureSummary>(text), "AdventureSummary");
+        check(Read<DRAdventureLevel>(text), "AdventureLevel");
+    }
 }
 
 TEST(DataRows, EveryRowTypeReadsItsColumnsInOrder) {

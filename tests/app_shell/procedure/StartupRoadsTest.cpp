@@ -279,7 +279,9 @@ TEST(StartupRoads, ListNamingAFileOutsideThePlayersFolderIsRefusedAndNothingIsWr
     ASSERT_TRUE(rig.RunUntilProblemOr<ProcedurePreload>());
     ASSERT_TRUE(rig.view.IsProblemShown());
     EXPECT_TRUE(rig.procedures->IsCurrent<ProcedureUpdateVersion>());
-    EXPECT_EQ(rig.view.problem, "The resource list could not be updated.");
+    EXPECT_EQ(rig.view.problem,
+              "The resource list could not be updated. (version list refused: file 0: unsafe name "
+              "\"../escaped.txt\")");
     EXPECT_THAT(rig.view.ChoiceLabels(), ElementsAre("Retry", "Continue"));
     EXPECT_FALSE(std::filesystem::exists(rig.readWrite / GameFramework::LocalVersionListName));
     EXPECT_FALSE(std::filesystem::exists(rig.readWrite.parent_path() / "escaped.txt"));
@@ -327,7 +329,8 @@ TEST(StartupRoads, FailedResourceUpdateOffersRetryWhichSucceedsOnceTheFileIsBack
     ASSERT_TRUE(rig.RunUntilProblemOr<ProcedurePreload>());
     ASSERT_TRUE(rig.view.IsProblemShown());
     EXPECT_TRUE(rig.procedures->IsCurrent<ProcedureUpdateResources>());
-    EXPECT_EQ(rig.view.problem, "The new resources could not be downloaded.");
+    EXPECT_EQ(rig.view.problem,
+              "The new resources could not be downloaded. (Text/a.txt: HTTP 404)");
     EXPECT_FALSE(std::filesystem::exists(rig.readWrite / "Text/a.txt"));
 
     std::filesystem::rename(rig.content.Root / "a.txt", rig.content.Res() / "Text/a.txt");
@@ -432,5 +435,67 @@ TEST(StartupTables, ATableThatCannotBeReadShowsAProblemAndRetryLoadsTheMendedOne
     ASSERT_TRUE(rig.RunUntilIn<ProcedureGameMain>());
     EXPECT_TRUE(tables.HasDataTable("Theme"));
 }
+
+}  // namespace
+
+namespace {
+
+// The server's Theme table has the hash its list announces but does not read: the shipped one
+// is used, the download is set aside, and the next check asks for the server's list again, so
+// a mended server gets the player out (the panel used to come back at every start).
+TEST(StartupTables, ADownloadedTableThatDoesNotReadIsSetAsideForTheShippedOne) {
+    StartupRig rig;
+    ShipTables(rig, "", "");
+    const std::string garbled = "#\tbroken\n1\tnot enough cells\n";
+    rig.content.SetVersion(2);
+    rig.content.AddFile("DataTables/Theme.txt", garbled);
+    GameFramework::DataTableManager tables(rig.resources, rig.bus);
+    rig.extraRegistrations.push_back(
+        [&](GameFramework::ComponentRegistry& registry) { registry.Add("DataTable", tables); });
+    rig.StartServer();
+    rig.Launch();
+    ASSERT_TRUE(rig.RunUntilProblemOr<ProcedureGameMain>());
+
+    EXPECT_FALSE(rig.view.IsProblemShown()) << rig.view.problem;
+    EXPECT_TRUE(rig.procedures->IsCurrent<ProcedureGameMain>());
+    EXPECT_TRUE(tables.HasDataTable("Theme"));
+    EXPECT_FALSE(std::filesystem::exists(rig.readWrite / "DataTables/Theme.txt"));
+    EXPECT_EQ(engine::ReadWholeFile(rig.readWrite / "DataTables/Theme.txt.corrupt"), garbled);
+    const auto local = GameFramework::LoadLocalVersionList(rig.readWrite);
+    ASSERT_TRUE(local.List.has_value()) << local.Error;
+    for (const auto& file : local.List->Files)
+        EXPECT_NE(file.Name, "DataTables/Theme.txt");
+    EXPECT_EQ(rig.updates.CheckVersionList(2),
+              GameFramework::CheckVersionListResult::NeedUpdateVersionList);
+}
+
+}  // namespace
+
+namespace {
+
+// A shipped table with no rows stops start-up on the table panel naming it (an empty Theme
+// table used to end in a pool error, an empty Form table on the loading screen for ever).
+class EmptyShippedTable : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EmptyShippedTable, ShowsTheTablePanelNamingIt) {
+    StartupRig rig;
+    ShipTables(rig, GetParam(), "# Id\tName\n");
+    GameFramework::DataTableManager tables(rig.resources, rig.bus);
+    rig.extraRegistrations.push_back(
+        [&](GameFramework::ComponentRegistry& registry) { registry.Add("DataTable", tables); });
+    rig.PointAtNoServer();
+    rig.Launch();
+    ASSERT_TRUE(rig.RunUntilProblemOr<ProcedureGameMain>());
+    ASSERT_TRUE(rig.view.IsProblemShown());
+    EXPECT_THAT(rig.view.problem,
+                ::testing::HasSubstr(fmt::format("DataTables/{0}.txt", GetParam())));
+    EXPECT_THAT(rig.view.problem, ::testing::HasSubstr("the table has no rows"));
+    EXPECT_THAT(rig.view.ChoiceLabels(), ElementsAre("Retry", "Quit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartupTables, EmptyShippedTable,
+                         ::testing::Values("Theme", "Form", "Audio", "Treasure", "AdventureSummary",
+                                           "AdventureLevel"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

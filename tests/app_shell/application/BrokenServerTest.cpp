@@ -123,8 +123,9 @@ class BrokenServer : public ::testing::Test {
   protected:
     BrokenServer() : temp_("broken-server") {
         fs::create_directories(Content());
-        fs::copy(fs::current_path() / "data/Content", Content(), fs::copy_options::recursive);
-        ServeTheme(*engine::ReadWholeFile(fs::current_path() / "data" / kTheme));
+        fs::copy(fs::path(GAME_SHIPPED_DATA_DIR) / "Content", Content(),
+                 fs::copy_options::recursive);
+        ServeTheme(*engine::ReadWholeFile(fs::path(GAME_SHIPPED_DATA_DIR) / kTheme));
     }
     ~BrokenServer() override {
         Velmora::scripts::Constant::AppConstant::SetContentServerAddress(
@@ -255,7 +256,7 @@ class UnusableServedTable : public BrokenServer,
                             public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UnusableServedTable, StartsOnTheShippedTableAndTheNextStartFetchesItAgain) {
-    const std::string shipped = *engine::ReadWholeFile(fs::current_path() / "data" / kTheme);
+    const std::string shipped = *engine::ReadWholeFile(fs::path(GAME_SHIPPED_DATA_DIR) / kTheme);
     ServeTheme(GetParam());
     {
         const auto content = StartContent();

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -36,7 +37,51 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+constexpr std::string_view TemporarySuffix = ".tmp-";
+// mkstemp replaces the six X of the template with letters and digits.
+constexpr std::size_t TemporaryUniqueLength = 6;
+
+bool IsTemporaryOf(const std::string& name, const std::string& targetName) {
+    const std::size_t prefix = targetName.size() + TemporarySuffix.size();
+    if (name.size() != prefix + TemporaryUniqueLength) return false;
+    if (name.compare(0, targetName.size(), targetName) != 0) return false;
+    if (name.compare(targetName.size(), TemporarySuffix.size(), TemporarySuffix) != 0) return false;
+    for (std::size_t i = prefix; i < name.size(); ++i) {
+        if (std::isalnum(static_cast<unsigned char>(name[i])) == 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+int RemoveStaleTemporaries(const fs::path& target) {
+    const std::string targetName = target.filename().string();
+    if (targetName.empty()) return 0;
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return 0;  // no folder yet: nothing was ever written there
+    int removed = 0;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        const fs::path& entry = it->path();
+        if (!IsTemporaryOf(entry.filename().string(), targetName)) continue;
+        std::error_code typeEc;
+        if (!fs::is_regular_file(fs::symlink_status(entry, typeEc)) || typeEc) continue;
+        std::error_code removeEc;
+        if (fs::remove(entry, removeEc)) {
+            ++removed;
+        } else if (removeEc) {
+            Log::Warning("Cannot remove the stale temporary file {0}: {1}", entry.string(),
+                         removeEc.message());
+        }
+    }
+    if (removed > 0) {
+        Log::Info("Removed {0} temporary file(s) of interrupted writes of {1}", removed,
+                  target.string());
+    }
+    return removed;
+}
 
 std::optional<AtomicFileWriter> AtomicFileWriter::Begin(const fs::path& target) {
     const fs::path folder = target.parent_path();
@@ -48,7 +93,8 @@ std::optional<AtomicFileWriter> AtomicFileWriter::Begin(const fs::path& target) 
             return std::nullopt;
         }
     }
-    std::string tmpl = (folder / (target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string tmpl =
+        (folder / (target.filename().string() + std::string(TemporarySuffix) + "XXXXXX")).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         Log::Error("Cannot create a temporary file beside {0}: {1}", target.string(),

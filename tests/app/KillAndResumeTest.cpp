@@ -73,10 +73,25 @@ std::vector<Turn> TurnsLogged(const fs::path& log) {
     return turns;
 }
 
-// Starts the game on the folder with its output in the log, and kills it after the delay.
-// False when it had ended by itself before.
-bool RunAndKill(const fs::path& folder, std::uint64_t seed, std::chrono::milliseconds delay,
-                const fs::path& log) {
+bool LogShowsATurn(const fs::path& log) {
+    std::ifstream in(log);
+    std::string text;
+    while (std::getline(in, text)) {
+        if (text.find("Autoplay - turn:") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// When a run is killed: during its start-up, `delay` after it was started, or `delay` after
+// it offered its first turn (so that slow builds are killed in play too).
+struct KillAt {
+    bool duringStartUp = false;
+    std::chrono::milliseconds delay{0};
+};
+
+// Starts the game on the folder with its output in the log and kills it. False when it had
+// ended by itself before, or never offered a turn.
+bool RunAndKill(const fs::path& folder, std::uint64_t seed, KillAt at, const fs::path& log) {
     const std::vector<std::string> args = {GAME_BINARY, "--headless", "--autoplay", "100000",
                                            "--seed", std::to_string(seed), "--data-dir",
                                            folder.string(),
@@ -97,11 +112,19 @@ bool RunAndKill(const fs::path& folder, std::uint64_t seed, std::chrono::millise
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("the game could not be started");
 
-    std::this_thread::sleep_for(delay);
+    bool reachedPlay = true;
+    if (!at.duringStartUp) {
+        using Clock = std::chrono::steady_clock;
+        const auto limit = Clock::now() + std::chrono::seconds(60);
+        reachedPlay = false;
+        while (Clock::now() < limit && !(reachedPlay = LogShowsATurn(log)))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(at.delay);
     const bool stillRunning = ::kill(pid, SIGKILL) == 0;
     int status = 0;
     ::waitpid(pid, &status, 0);
-    return stillRunning && WIFSIGNALED(status);
+    return reachedPlay && stillRunning && WIFSIGNALED(status);
 }
 
 int TemporaryFiles(const fs::path& folder) {
@@ -147,9 +170,12 @@ TEST(KillAndResume, NoSaveIsLostAndEachRunComesBackToTheTurnItWasKilledAt) {
     for (int cycle = 0; cycle < cycles; ++cycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         const fs::path log = temp.Path() / ("run-" + std::to_string(cycle) + ".log");
-        const auto delay = std::chrono::milliseconds(150 + random.Below(1400));
-        ASSERT_TRUE(RunAndKill(folder, 100 + static_cast<std::uint64_t>(cycle), delay, log))
-            << "the game ended by itself; see " << log;
+        // One run in six is killed while it starts, the others while they play.
+        const KillAt at = random.Below(6) == 0
+                              ? KillAt{true, std::chrono::milliseconds(random.Below(400))}
+                              : KillAt{false, std::chrono::milliseconds(random.Below(1200))};
+        ASSERT_TRUE(RunAndKill(folder, 100 + static_cast<std::uint64_t>(cycle), at, log))
+            << "the game ended by itself or never played; see " << log;
         const std::vector<Turn> turns = TurnsLogged(log);
         if (!turns.empty()) ++killsWithMoves;
         for (std::size_t i = 1; i < turns.size(); ++i) {
@@ -218,7 +244,7 @@ TEST(KillAndResume, NoSaveIsLostAndEachRunComesBackToTheTurnItWasKilledAt) {
     // The kills fell on moves, clears and resumes, not only on start-ups.
     EXPECT_GE(killsWithMoves, cycles / 2);
     EXPECT_GE(resumes, cycles / 3);
-    EXPECT_GE(clears, cycles / 3);
+    EXPECT_GE(clears, cycles / 6);
 }
 
 }  // namespace

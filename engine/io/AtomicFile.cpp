@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -18,6 +19,10 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A temporary is the target's name, this suffix and six letters or digits.
+constexpr std::string_view TemporarySuffix = ".tmp-";
+constexpr std::size_t TemporaryUniqueLength = 6;
 
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -41,8 +46,8 @@ int CreateTemporary(const fs::path& target, FileAccess access, std::string& name
     thread_local std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target.string() + ".tmp-";
-        for (int i = 0; i < 6; ++i)
+        name = target.string() + std::string(TemporarySuffix);
+        for (std::size_t i = 0; i < TemporaryUniqueLength; ++i)
             name += kLetters[letter(random)];
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -57,7 +62,47 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+bool IsTemporaryOf(const std::string& name, const std::string& targetName) {
+    const std::size_t prefix = targetName.size() + TemporarySuffix.size();
+    if (name.size() != prefix + TemporaryUniqueLength) return false;
+    if (name.compare(0, targetName.size(), targetName) != 0) return false;
+    if (name.compare(targetName.size(), TemporarySuffix.size(), TemporarySuffix) != 0) return false;
+    for (std::size_t i = prefix; i < name.size(); ++i) {
+        if (std::isalnum(static_cast<unsigned char>(name[i])) == 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+int RemoveStaleTemporaries(const fs::path& target) {
+    const std::string targetName = target.filename().string();
+    if (targetName.empty()) return 0;
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return 0;  // no folder yet: nothing was ever written there
+    int removed = 0;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        const fs::path& entry = it->path();
+        if (!IsTemporaryOf(entry.filename().string(), targetName)) continue;
+        std::error_code typeEc;
+        if (!fs::is_regular_file(fs::symlink_status(entry, typeEc)) || typeEc) continue;
+        std::error_code removeEc;
+        if (fs::remove(entry, removeEc)) {
+            ++removed;
+        } else if (removeEc) {
+            Log::Warning("Cannot remove the stale temporary file {0}: {1}", entry.string(),
+                         removeEc.message());
+        }
+    }
+    if (removed > 0) {
+        Log::Info("Removed {0} temporary file(s) of interrupted writes of {1}", removed,
+                  target.string());
+    }
+    return removed;
+}
 
 std::optional<AtomicFileWriter> AtomicFileWriter::Begin(const fs::path& target, FileAccess access) {
     const fs::path folder = target.parent_path();

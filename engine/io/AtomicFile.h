@@ -51,6 +51,12 @@ class AtomicFileWriter {
     int fd_ = -1;
 };
 
+// Removes what interrupted writes of `target` left beside it: the files named
+// "<target's name>.tmp-XXXXXX" as the writers above create them. Other files, the temporaries
+// of other targets and anything that is not a plain file stay. For the owner of the file to call
+// when it opens it, before it writes. Returns how many were removed; failures are logged.
+int RemoveStaleTemporaries(const std::filesystem::path& target);
+
 // The whole file, or nothing when it does not exist or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 

@@ -16,6 +16,8 @@ void KeyValueStore::Open(fs::path file) {
     fileProtected_ = false;
     changed_ = false;
     file_ = std::move(file);
+    // A process killed while saving leaves its temporary file; nothing else would remove it.
+    RemoveStaleTemporaries(*file_);
 
     std::error_code ec;
     if (!fs::exists(*file_, ec)) return;

@@ -39,6 +39,8 @@ void SettingsStore::Load() {
     loadedFrom_ = SettingsSource::None;
     dirty_ = false;
     mainIsGood_ = false;
+    // A process killed while saving leaves its temporary file; nothing else would remove it.
+    engine::RemoveStaleTemporaries(path_);
 
     const ReadResult main = ReadOrSetAside(path_, "file", values_);
     if (main == ReadResult::Loaded) {

@@ -156,7 +156,8 @@ bool BlockGameBase::PlaceBlock(IBlockGroup& blockGroup, const CellSet& placeCell
     }
     (*_blockGroupDataArray)[static_cast<std::size_t>(slotIndex)] = nullptr;
 
-    if (_previewFullRowIndexes.empty() && _previewFullColumnIndexes.empty()) {
+    const bool clearsLines = !_previewFullRowIndexes.empty() || !_previewFullColumnIndexes.empty();
+    if (!clearsLines) {
         ++_comboMissPlaceCount;
         if (_comboCount >= 1 && _comboMissPlaceCount >= GameConstant::ComboMissResetCount) {
             _comboCount = -1;
@@ -165,7 +166,10 @@ bool BlockGameBase::PlaceBlock(IBlockGroup& blockGroup, const CellSet& placeCell
     }
     OnBlockGroupPlace(blockGroup);
     PlaySound(SoundType::PlaceBlock);
-    UI().SaveGame();
+    // A board with full lines is never saved: a game killed before they clear would resume
+    // with lines that never score. A clearing turn is saved once its clear is done; until
+    // then the last save is the one before this placement.
+    if (!clearsLines) UI().SaveGame();
     FireEvent(CreateBlockGroupPlaceEventArgs(blockGroup, placeCells));
     return true;
 }

@@ -73,6 +73,16 @@ engine::GameObject* FindDescendant(engine::GameObject& root, std::string_view na
     return nullptr;
 }
 
+// The board as one line, row by row from y 0, '#' for a filled cell.
+std::string BoardLine(const GameLogic::BlockDataMapExtra& board) {
+    std::string line;
+    for (int y = 0; y < board.Height(); ++y) {
+        for (int x = 0; x < board.Width(); ++x)
+            line += board.HasSet(GameLogic::Vector2Int(x, y)) ? '#' : '.';
+    }
+    return line;
+}
+
 engine::Vector2 WorldOf(const engine::Component& view) {
     return view.Transform().Position().XY();
 }
@@ -108,6 +118,7 @@ void Autoplay::Step() {
 bool Autoplay::PlanMove() {
     UIGameClassic* screen = ClassicScreen();
     if (screen == nullptr || !WaitingForPlayer(*screen)) return false;
+    LogTurn(*screen);
     const int score = screen->Score();
     if (score != lastScore_) {
         if (score > lastScore_ + 20) Screenshot("clear");
@@ -127,6 +138,17 @@ bool Autoplay::PlanMove() {
     pendingAnchor_ = move->anchor;
     pendingLift_ = lifted;
     return true;
+}
+
+// Each settled turn the player is offered, once: a run killed at any instant can be checked
+// against the turns it went through.
+void Autoplay::LogTurn(const UIGameClassic& screen) {
+    const auto* game = screen.CurrentGame();
+    std::string turn = fmt::format("placements {0}, score {1}, board {2}", game->PlaceCount(),
+                                   game->GetScore(), BoardLine(*game->blockDataMap()));
+    if (turn == lastTurn_) return;
+    engine::Log::Info("Autoplay - turn: {0}", turn);
+    lastTurn_ = std::move(turn);
 }
 
 bool Autoplay::PlanReplay() {

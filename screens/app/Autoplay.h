@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Velmora::scripts::AppShell {
 class Application;
@@ -14,11 +15,14 @@ class Application;
 
 namespace Velmora::scripts::UI {
 
+class UIGameClassic;
+
 // A player made of pointer events, for demonstrations and screenshot runs: it waits until the
 // Classic screen waits for a move, picks the placement that clears the most lines (then leaves
 // the fewest exposed edges), and drags that group there as a finger would — press on the
 // slot, lift, glide to the cell, release — through the same input road as the mouse. At the
 // end of a game it taps "Play Again" on the result popup. It reads the screen, never the save.
+// Each turn it is offered is logged ("Autoplay - turn: placements P, score S, board B").
 class Autoplay {
   public:
     struct Options {
@@ -44,6 +48,7 @@ class Autoplay {
   private:
     bool PlanMove();
     bool PlanReplay();
+    void LogTurn(const UIGameClassic& screen);
     void Send(const engine::InputEvent& event);
     void Screenshot(const char* what);
 
@@ -55,6 +60,7 @@ class Autoplay {
     int gamesFinished_ = 0;
     int shots_ = 0;
     int lastScore_ = 0;
+    std::string lastTurn_;
     static constexpr int kResultPauseFrames = 45;
     bool resultSeen_ = false;
     bool replayTapped_ = false;

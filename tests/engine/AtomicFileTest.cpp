@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -62,4 +64,32 @@ TEST_F(AtomicFileTest, APieceByPieceFileAppearsOnlyWhenCommitted) {
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(file.parent_path()))
         ++entries;
     EXPECT_EQ(entries, 1) << "no temporary file is left behind";
+}
+
+// What a write killed between creating its temporary file and renaming it leaves behind, and
+// look-alikes that are not that file's leftovers.
+TEST_F(AtomicFileTest, StaleTemporariesOfTheFileGoAndNothingElse) {
+    const fs::path file = dir_ / "settings.json";
+    ASSERT_TRUE(engine::WriteFileAtomically(file, "kept"));
+    const std::vector<std::string> stale = {"settings.json.tmp-a1B2c3", "settings.json.tmp-ZZZZZZ"};
+    const std::vector<std::string> others = {
+        "settings.json.bak",           "settings.json.tmp-abc", "settings.json.tmp-a1B2c3.x",
+        "settings.json.tmp-a1B2c!",    "prefs.json.tmp-a1B2c3", "xsettings.json.tmp-a1B2c3",
+        "settings.json.bak.tmp-a1B2c3"};
+    for (const std::string& name : stale)
+        ASSERT_TRUE(engine::WriteFileAtomically(dir_ / name, "partial"));
+    for (const std::string& name : others)
+        ASSERT_TRUE(engine::WriteFileAtomically(dir_ / name, "other"));
+    fs::create_directories(dir_ / "settings.json.tmp-folder");
+
+    EXPECT_EQ(engine::RemoveStaleTemporaries(file), static_cast<int>(stale.size()));
+
+    for (const std::string& name : stale)
+        EXPECT_FALSE(fs::exists(dir_ / name)) << name;
+    for (const std::string& name : others)
+        EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+    EXPECT_TRUE(fs::is_directory(dir_ / "settings.json.tmp-folder"));
+    EXPECT_EQ(engine::ReadWholeFile(file).value_or(""), "kept");
+    // A folder that does not exist yet has nothing to clean.
+    EXPECT_EQ(engine::RemoveStaleTemporaries(dir_ / "none" / "settings.json"), 0);
 }

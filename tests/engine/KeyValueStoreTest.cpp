@@ -166,3 +166,16 @@ TEST_F(KeyValueStoreTest, OnlyAChangeSinceOpeningOrTheLastGoodSaveIsUnsaved) {
     EXPECT_FALSE(noFile.Save());
     EXPECT_TRUE(noFile.HasUnsavedChanges());
 }
+
+TEST_F(KeyValueStoreTest, OpeningRemovesTheTemporaryFileOfAnInterruptedSave) {
+    {
+        engine::KeyValueStore store(file_);
+        store.SetInt("count", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    const fs::path leftover = dir_ / "prefs.json.tmp-Q7x9Kp";
+    ASSERT_TRUE(engine::WriteFileAtomically(leftover, "{\"count\": 2"));
+    engine::KeyValueStore reopened(file_);
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_EQ(reopened.GetInt("count"), 1);
+}

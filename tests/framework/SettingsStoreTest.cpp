@@ -258,3 +258,14 @@ TEST_F(SettingsStoreTest, SaveWithoutChangesWritesNothing) {
     EXPECT_EQ(fs::last_write_time(path_), written);
     EXPECT_FALSE(fs::exists(Backup()));
 }
+
+TEST_F(SettingsStoreTest, OpeningRemovesTheTemporaryFileOfAnInterruptedSave) {
+    SaveTwoGenerations();
+    // A save killed before its rename: the partial text never replaced the file.
+    const fs::path leftover = path_.parent_path() / "settings.json.tmp-Q7x9Kp";
+    WriteRaw(leftover, "{\"generation\": 3");
+    SettingsStore store(path_);
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_EQ(store.GetInt("generation", 0), 2);
+    EXPECT_TRUE(fs::exists(Backup()));
+}

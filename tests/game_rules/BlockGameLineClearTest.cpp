@@ -75,21 +75,23 @@ TEST_F(LineClear, RowsClearBeforeColumnsOnceThePresentationHasEnded) {
         EXPECT_EQ(freed[static_cast<std::size_t>(8 + y)], Vector2Int(5, y));
     EXPECT_EQ(rig.log.Only({"CreateClearLineEffect", "Presentation.Done", "AfterLineClear",
                             "AfterLineClear.Done", "SaveGame"}),
-              (std::vector<std::string>{"SaveGame", "CreateClearLineEffect", "Presentation.Done",
+              (std::vector<std::string>{"CreateClearLineEffect", "Presentation.Done",
                                         "AfterLineClear", "AfterLineClear.Done", "SaveGame"}));
     // The after-clear step already saw the lines gone.
     EXPECT_EQ(rig.game->setCountAfterClear, 0);
 }
 
-TEST_F(LineClear, SaveComesAfterTheAfterClearStep) {
+// A clearing placement is not saved on its own: its board holds full lines, which a game
+// resumed from it would keep unscored. The only save of the turn follows the clear.
+TEST_F(LineClear, AClearingTurnIsSavedOnlyAfterTheAfterClearStep) {
     Play(CrossBoard(), {Group({"#"}), Group({"#"}), nullptr});
     rig.game->afterClearDelayMs = 200;
     rig.DragTo(0, {5, 3});
     rig.Frames(2 + 3);
-    EXPECT_EQ(rig.log.Count("SaveGame"), 1u);
+    EXPECT_EQ(rig.log.Count("SaveGame"), 0u);
     EXPECT_EQ(rig.game->State(), GameState::RoundSettle);
     rig.Run(std::chrono::milliseconds(200));
-    EXPECT_EQ(rig.log.Count("SaveGame"), 2u);
+    EXPECT_EQ(rig.log.Count("SaveGame"), 1u);
     const SaveRecord& save = rig.ui.saves.back();
     EXPECT_EQ(save.comboCount, 0);
     EXPECT_EQ(save.comboMissPlaceCount, 0);
@@ -153,7 +155,7 @@ TEST_P(FailingClearStep, IsLoggedAndTheTurnStillClearsSavesAndSettles) {
     EXPECT_TRUE(logs.Contains(c.logged));
     EXPECT_EQ(rig.game->State(), GameState::Playing);
     EXPECT_TRUE(rig.game->blockDataMap()->Empty());
-    EXPECT_EQ(rig.log.Count("SaveGame"), 2u);
+    EXPECT_EQ(rig.log.Count("SaveGame"), 1u);
     EXPECT_EQ(rig.clears.size(), 1u);
     // The next turn plays normally.
     rig.ui.presentation = {};

@@ -63,17 +63,20 @@ engine::Task<void> BlockGameClassic::Init(GameStateClassicSerializableData data)
         throw std::logic_error("BlockGameClassic - Init failed. SetClassicUI comes first");
     }
     if (auto guide = PresentGuide()) guide->ProcessInitData(data);
+    // Before the base Init: a new game's first set is saved there, and that save must carry
+    // this game's score, counter and flags as every later save does.
+    if (State() == GameState::Created) {
+        const std::optional<ClassicGameSnapshotData>& snapshot = data.Snapshot;
+        _score = snapshot ? snapshot->CurrentScore : 0;
+        _playTimes = snapshot ? snapshot->PlayTimes : Context().Account.PlayClassicGameCount();
+        if (snapshot) {
+            // A resumed game goes on with its own flags, whatever the store holds by now.
+            _bestScoreAtStart = snapshot->BestScoreAtStart;
+            _hasRecordBreak = snapshot->HasRecordBreak;
+        }
+    }
     co_await BlockGame::Init(data);
 
-    // Only now: the base Init has built the board, counters and slots.
-    const std::optional<ClassicGameSnapshotData>& snapshot = data.Snapshot;
-    _score = snapshot ? snapshot->CurrentScore : 0;
-    _playTimes = snapshot ? snapshot->PlayTimes : Context().Account.PlayClassicGameCount();
-    if (snapshot) {
-        // A resumed game goes on with its own flags, whatever the store holds by now.
-        _bestScoreAtStart = snapshot->BestScoreAtStart;
-        _hasRecordBreak = snapshot->HasRecordBreak;
-    }
     UIClassic().UpdateScore(_score);
     co_await ShowFillBoardFullEffect(true);
 }

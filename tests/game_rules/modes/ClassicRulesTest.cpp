@@ -278,6 +278,19 @@ TEST_P(ClassicFlags, ComeFromTheStoreForANewGameAndFromTheSaveForAResumedOne) {
     EXPECT_EQ(game().GetHighestScoreRecord(), c.bestScoreAtStart);
     EXPECT_EQ(game().HasRecordBreak(), c.hasRecordBreak);
     EXPECT_EQ(screen().updateScores, std::vector<int>{c.score});
+    // The new game's first set is saved during Init: that save, like every later one, carries
+    // the game's own counter and flags, for a game killed before its first move.
+    if (!c.snapshot) {
+        ASSERT_FALSE(screen().savedTexts.empty());
+    }
+    for (const std::string& text : screen().savedTexts) {
+        const auto saved = Json::ToObject<ClassicGameSnapshotData>(text);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->PlayTimes, c.playTimes);
+        EXPECT_EQ(saved->CurrentScore, c.score);
+        EXPECT_EQ(saved->BestScoreAtStart, c.bestScoreAtStart);
+        EXPECT_EQ(saved->HasRecordBreak, c.hasRecordBreak);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ClassicFlags,

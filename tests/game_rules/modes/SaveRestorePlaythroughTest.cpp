@@ -1,7 +1,8 @@
 // Whole games survive being thrown away: a bot plays a scripted game, the screen stores the
-// snapshot in a settings store after every move, and at seeded moves the game is shut down,
-// destroyed, the store reopened from its file and a new game restored from the snapshot. The
-// game ends exactly as the same script played without interruption.
+// snapshot in a settings store after every move, and at seeded instants (on the drop, during
+// the line clear, or once the turn has settled) the game is shut down, destroyed, the store
+// reopened from its file and a new game restored from the snapshot. The game ends exactly as
+// the same script played without interruption.
 
 #include "engine/core/Random.h"
 #include "framework/settings/SettingsStore.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -35,6 +37,7 @@ struct RunResult {
     std::vector<bool> slotViews;
     int boardPieces = 0;
     int restores = 0;
+    int restoresMidClear = 0;
     int maxCombo = -1;
     bool won = false;
     bool snapshotLeftInStore = false;
@@ -45,6 +48,10 @@ std::string Normalized(const std::string& text) {
     const std::optional<Snapshot> record = Json::ToObject<Snapshot>(text);
     if (!record) throw std::runtime_error("no snapshot to compare");
     return Json::ToJson(*record);
+}
+
+bool HasFullLines(const BlockDataMapExtra& board) {
+    return board.CountFullLine() > 0;
 }
 
 // Template ids the script deals from: everything up to five cells.
@@ -148,19 +155,43 @@ RunResult Play(const char* name, std::optional<std::uint64_t> throwAwaySeed) {
         if (rig.game->State() == BlockGameBase::GameState::Started) rig.Frame();
         const auto move = PlacementBot::Choose(*rig.game->blockDataMap(), rig.base.ui.slots);
         if (!move) throw std::logic_error("the bot found no move in a running game");
-        rig.Place(move->slot, move->cell);
+        const std::size_t eventsBeforeTurn = rig.events.size();
+        rig.Drop(move->slot, move->cell);
 
-        if (throwAway && !rig.game->IsEnd() && throwAway->Below(7) == 0) {
-            if (!store->Save()) throw std::runtime_error("settings not written");
-            rig.ThrowAway();
-            for (FakeSlot& slot : rig.base.ui.slots)
-                slot.SetBlock(nullptr);
-            store = std::make_unique<GameFramework::SettingsStore>(path);
-            const std::string text = store->GetString(Mode::Key());
-            rig.MakeGame();
-            open(Json::ToObject<Snapshot>(text));
-            ++result.restores;
+        // About one turn in seven is cut: at a seeded frame of its settlement, or once settled.
+        std::optional<int> killFrame;
+        if (throwAway && throwAway->Below(7) == 0) {
+            killFrame = throwAway->Below(3) == 0 ? std::numeric_limits<int>::max()
+                                                 : static_cast<int>(throwAway->Below(40));
         }
+        if (!killFrame) {
+            rig.Settle();
+            continue;
+        }
+        for (int frame = 0; frame < *killFrame; ++frame) {
+            rig.Frame();
+            if (rig.game->State() != BlockGameBase::GameState::RoundSettle) break;
+        }
+        const bool midClear = HasFullLines(*rig.game->blockDataMap());
+        if (rig.game->IsEnd()) continue;
+        const int placedBeforeKill = rig.game->PlaceCount();
+
+        if (!store->Save()) throw std::runtime_error("settings not written");
+        rig.ThrowAway();
+        for (FakeSlot& slot : rig.base.ui.slots)
+            slot.SetBlock(nullptr);
+        store = std::make_unique<GameFramework::SettingsStore>(path);
+        std::optional<Snapshot> snapshot = Json::ToObject<Snapshot>(store->GetString(Mode::Key()));
+        if (!snapshot) throw std::runtime_error("no saved game after a kill");
+        // A saved board is always a settled one: no line waits for its clear.
+        EXPECT_FALSE(HasFullLines(*snapshot->BoardMap))
+            << "a save holds full lines after " << snapshot->PlaceCount << " placements";
+        // A turn the save does not hold never happened: its records go, the bot plays it again.
+        if (snapshot->PlaceCount < placedBeforeKill) rig.events.resize(eventsBeforeTurn);
+        rig.MakeGame();
+        open(std::move(snapshot));
+        ++result.restores;
+        if (midClear) ++result.restoresMidClear;
     }
     result.final = Normalized<Snapshot>(Json::ToJson(rig.game->GetSnapshot()));
     for (const std::string& text : rig.screen.savedTexts)
@@ -213,6 +244,7 @@ TEST(SaveRestorePlaythrough, AClassicGameThrownAwayAtSeededMovesEndsAsTheUnbroke
     EXPECT_EQ(snapshot->BestScoreAtStart, 150);
     EXPECT_GE(straight.maxCombo, 2);
     EXPECT_GE(restored.restores, 20);
+    EXPECT_GE(restored.restoresMidClear, 5);
     ExpectSameEnd(restored, straight);
     EXPECT_TRUE(restored.snapshotLeftInStore);
 }
@@ -231,6 +263,7 @@ TEST(SaveRestorePlaythrough,
     counts.Update(snapshot->TreasureCollections);
     EXPECT_TRUE(counts.Enough(AdventureMode::Level()->TargetCollections));
     EXPECT_GE(restored.restores, 5);
+    EXPECT_GE(restored.restoresMidClear, 2);
     ExpectSameEnd(restored, straight);
     // A won level's save is gone.
     EXPECT_FALSE(restored.snapshotLeftInStore);

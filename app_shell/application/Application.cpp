@@ -3,6 +3,7 @@
 #include "ad_sdk/config/AdConfig.h"
 #include "app_shell/account/AccountClassicPlayerData.h"
 #include "app_shell/account/AccountComponent.h"
+#include "app_shell/account/AccountSettingsCheck.h"
 #include "app_shell/analytics/JsonLinesAnalytics.h"
 #include "app_shell/application/GameRulesContext.h"
 #include "app_shell/application/SdkRuntime.h"
@@ -120,7 +121,8 @@ struct Application::Services final : engine::IUpdatable {
         : Options(options),
           Host(EngineOptionsOf(options), options.Clock),
           Http(Host.Loop().Queue()),
-          Setting(options.DataFolder / std::string(kSettingsFileName)),
+          Setting(options.DataFolder / std::string(kSettingsFileName),
+                  FrameworkComponents::CheckAccountSettings),
           Base(&Host.Loop(), &Setting),
           Sdk(Base, options.ShippedDataFolder, options.DataFolder),
           Resource(*Host.Loop().Queue(),

@@ -5,10 +5,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace engine {
@@ -112,13 +112,19 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents) {
     return writer && writer->Write(contents) && writer->Commit();
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
+    std::string text;
+    char chunk[64 * 1024];
+    const std::size_t wanted = maxBytes + 1;
+    while (text.size() < wanted && in) {
+        const std::size_t ask = std::min(sizeof chunk, wanted - text.size());
+        in.read(chunk, static_cast<std::streamsize>(ask));
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return std::nullopt;
-    return std::move(out).str();
+    return text;
 }
 
 std::optional<fs::path> MoveAside(const fs::path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,8 +45,10 @@ class AtomicFileWriter {
     int fd_ = -1;
 };
 
-// The whole file, or nothing when it does not exist or cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The whole file, or nothing when it does not exist or cannot be read. At most maxBytes + 1
+// bytes are read, so a caller that refuses texts longer than maxBytes never holds a huge one.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::size_t maxBytes = static_cast<std::size_t>(-1) - 1);
 
 // Renames a file that could not be used to "<name>.corrupt" (replacing an older one) so it is
 // kept for inspection but not read again. Returns the new path, or nothing when it failed.

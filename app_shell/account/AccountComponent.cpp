@@ -7,6 +7,7 @@
 #include "app_shell/constant/AppConstant.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberConversion.h"
+#include "engine/io/QuarantineNames.h"
 #include "game_rules/events/AdventureModeUnlockEventArgs.h"
 #include "game_rules/records/JsonConvertHelper.h"
 
@@ -24,8 +25,9 @@ using GameLogic::AdventureGameSnapshotData;
 using GameLogic::ClassicGameSnapshotData;
 namespace Json = GameLogic::JsonConvertHelper;
 
-// Where an unreadable saved game is kept, so that nothing the player had is thrown away.
-std::string BadKey(std::string_view key) {
+// Where unreadable saved games are kept ("<key>.bad-<time>"), so that nothing the player had
+// is thrown away.
+std::string BadStem(std::string_view key) {
     return std::string(key) + ".bad";
 }
 
@@ -231,11 +233,15 @@ std::optional<T> AccountComponent::ReadSnapshot(const std::string& key) {
 
 void AccountComponent::SetAside(const std::string& key, const nlohmann::json& value,
                                 std::string_view reason) {
-    const std::string badKey = BadKey(key);
+    const std::string stem = BadStem(key);
+    const std::string badKey = engine::QuarantineName(
+        stem, clock_.UtcNow(), [this](const std::string& name) { return setting_.Has(name); });
     engine::Log::Error("AccountComponent - saved game {0} cannot be read ({1}); kept as {2}", key,
                        reason, badKey);
     setting_.SetObject(badKey, value);
     setting_.Remove(key);
+    for (const std::string& old : engine::QuarantineOverflow(stem, setting_.KeysStartingWith(stem)))
+        setting_.Remove(old);
     // At once, so the next start neither trips over it again nor loses the kept copy.
     Flush();
 }

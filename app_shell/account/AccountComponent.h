@@ -93,8 +93,9 @@ class AccountComponent : public GameLogic::IGameAccount {
     std::int32_t SetBestScore(std::int32_t score);
 
     // The saved Classic game; none when there is none. A stored text that cannot be read is
-    // logged, kept under its key with ".bad" appended and removed, and reads as none, so one
-    // damaged save cannot stop the mode from loading again.
+    // logged, kept under its key with ".bad-<UTC time>" appended (the newest few such copies of
+    // a key are kept) and removed, and reads as none, so one damaged save cannot stop the mode
+    // from loading again.
     std::optional<GameLogic::ClassicGameSnapshotData> GetGameClassicSnapshotSaved();
     void SaveGameClassicSnapshot(const GameLogic::ClassicGameSnapshotData& data);
     void DeleteGameClassicSnapshot();

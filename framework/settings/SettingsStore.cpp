@@ -117,6 +117,14 @@ bool SettingsStore::Has(std::string_view key) const {
     return Find(key) != nullptr;
 }
 
+std::vector<std::string> SettingsStore::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values_.items()) {
+        if (std::string_view(key).starts_with(prefix)) keys.push_back(key);
+    }
+    return keys;
+}
+
 bool SettingsStore::Remove(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return false;

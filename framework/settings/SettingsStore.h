@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace GameFramework {
 
@@ -50,6 +51,8 @@ class SettingsStore {
     SettingsSource LoadedFrom() const { return loadedFrom_; }
 
     bool Has(std::string_view key) const;
+    // Every key that begins with `prefix`, in the store's order.
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
     // False when there was nothing to remove.
     bool Remove(std::string_view key);
     void RemoveAll();

@@ -40,7 +40,7 @@ class DepthCheck : public nlohmann::json_sax<json> {
   private:
     bool Open() {
         if (++depth_ <= maxDepth_) return true;
-        error_ = fmt::format("nested deeper than {0} levels", maxDepth_);
+        error_ = fmt::format("nesting deeper than {0} levels", maxDepth_);
         return false;
     }
     bool Close() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Velmora::scripts::GameLogic::JsonLimits {
 
 // Largest board or shape side a stored document may give. The game's boards are 8 x 8 and
@@ -11,5 +13,9 @@ inline constexpr int MaxBoardSide = 64;
 // treasure id in a group's shape inside a snapshot) sits at depth 7; the slack leaves room for
 // members of later versions. The JSON parser itself has no limit.
 inline constexpr int MaxDepth = 32;
+
+// Longest stored document accepted. A saved game of the largest board allowed is a few
+// hundred kilobytes.
+inline constexpr std::size_t MaxBytes = 4u * 1024u * 1024u;
 
 }  // namespace Velmora::scripts::GameLogic::JsonLimits

@@ -31,7 +31,7 @@ ConfigFileResult LoadConfigFile(const std::filesystem::path& file) {
     if (!parsed || !parsed->is_object()) {
         if (parsed) why = "the top level is not an object";
         ZQLog::Error(fmt::format(
-            "Configuration file {0} is not a JSON object of key to value ({1}); it is ignored",
+            "Configuration file {0} is not a JSON object of key to value; it is ignored ({1})",
             file.string(), why));
         result.status = ConfigFileResult::Status::Malformed;
         return result;

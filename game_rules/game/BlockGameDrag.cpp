@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game_rules/GameConstant.h"
+#include "game_rules/PlayLimits.h"
 #include "game_rules/game/BlockGameBase.h"
 
 namespace Velmora::scripts::GameLogic {
@@ -151,7 +152,7 @@ bool BlockGameBase::PlaceBlock(IBlockGroup& blockGroup, const CellSet& placeCell
     (*_blockGroupDataArray)[static_cast<std::size_t>(slotIndex)] = nullptr;
 
     if (_previewFullRowIndexes.empty() && _previewFullColumnIndexes.empty()) {
-        ++_comboMissPlaceCount;
+        _comboMissPlaceCount = PlayLimits::SaturatingAdd(_comboMissPlaceCount, 1);
         if (_comboCount >= 1 && _comboMissPlaceCount >= GameConstant::ComboMissResetCount) {
             _comboCount = -1;
             OnComboMiss();

@@ -9,6 +9,10 @@ namespace Velmora::scripts::GameLogic::JsonLimits {
 // before any grid is allocated for it.
 inline constexpr int MaxBoardSide = 64;
 
+// Largest side of a block group's shape. No piece is larger than the 8 x 8 board; a larger
+// shape would make every placement test of the game scan it, for seconds.
+inline constexpr int MaxShapeSide = 8;
+
 // Deepest nesting of arrays and objects accepted in a document. The deepest real member (a
 // treasure id in a group's shape inside a snapshot) sits at depth 7; the slack leaves room for
 // members of later versions. The JSON parser itself has no limit.

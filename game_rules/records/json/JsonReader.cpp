@@ -1,6 +1,7 @@
 #include "game_rules/records/json/JsonReader.h"
 
 #include "engine/io/BoundedJson.h"
+#include "game_rules/PlayLimits.h"
 #include "game_rules/records/JsonConvertError.h"
 #include "game_rules/records/json/JsonLimits.h"
 
@@ -138,6 +139,16 @@ void ReadInt32Member(const Json& object, std::string_view key, std::int32_t& tar
 
 void ReadBoolMember(const Json& object, std::string_view key, bool& target, const JsonPath& at) {
     if (const Json* value = FindMember(object, key)) target = ReadBool(*value, at.Key(key));
+}
+
+void ReadCountMember(const Json& object, std::string_view key, std::int32_t& target,
+                     const JsonPath& at) {
+    std::int32_t count = target;
+    ReadInt32Member(object, key, count, at);
+    if (count > PlayLimits::MaxCount) {
+        Fail(at.Key(key), fmt::format("{0} is more than {1}", count, PlayLimits::MaxCount));
+    }
+    target = count;
 }
 
 int ReadSideMember(const Json& object, std::string_view key, const JsonPath& at) {

@@ -278,6 +278,7 @@ bool SettingsStore::Save() {
     if (!engine::WriteFileAtomically(path_, text)) {
         engine::Log::Error("Settings not saved to {0}; the changes are kept for the next save",
                            path_.string());
+        if (saveFailed_) saveFailed_();
         return false;
     }
     mainIsGood_ = true;

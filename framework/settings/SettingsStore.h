@@ -88,6 +88,8 @@ class SettingsStore {
     // too large to be read back); the changes then stay pending for the next Save().
     bool Save();
     bool HasUnsavedChanges() const { return dirty_; }
+    // Called after every Save() that fails, so the game can tell the player; none by default.
+    void SetSaveFailedHandler(std::function<void()> handler) { saveFailed_ = std::move(handler); }
 
   private:
     enum class ReadResult { Missing, Unreadable, Corrupt, Loaded };
@@ -112,6 +114,7 @@ class SettingsStore {
 
     std::filesystem::path path_;
     SettingsCheck check_;
+    std::function<void()> saveFailed_;
     nlohmann::json values_ = nlohmann::json::object();
     SettingsSource loadedFrom_ = SettingsSource::None;
     bool dirty_ = false;

@@ -2,6 +2,7 @@
 
 #include "ad_sdk/core/ZQLog.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/BoundedJson.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -22,17 +23,20 @@ ConfigFileResult LoadConfigFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return result;
 
-    const std::optional<std::string> text = engine::ReadWholeFile(file);
-    nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false)
-                                 : nlohmann::json(nlohmann::json::value_t::discarded);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    const std::optional<std::string> text =
+        engine::ReadWholeFile(file, engine::kPlayerFileLimits.MaxBytes);
+    std::string why = "it cannot be read";
+    const std::optional<nlohmann::json> parsed =
+        text ? engine::BoundedJson::Parse(*text, engine::kPlayerFileLimits, why) : std::nullopt;
+    if (!parsed || !parsed->is_object()) {
+        if (parsed) why = "the top level is not an object";
         ZQLog::Error(fmt::format(
-            "Configuration file {0} is not a JSON object of key to value; it is ignored",
-            file.string()));
+            "Configuration file {0} is not a JSON object of key to value; it is ignored ({1})",
+            file.string(), why));
         result.status = ConfigFileResult::Status::Malformed;
         return result;
     }
-    for (const auto& [key, value] : parsed.items()) {
+    for (const auto& [key, value] : parsed->items()) {
         if (value.is_null()) continue;
         result.values[key] = ValueText(value);
     }

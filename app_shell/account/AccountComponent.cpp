@@ -1,15 +1,19 @@
 #include "app_shell/account/AccountComponent.h"
 
 #include "ad_sdk/config/AdConfig.h"
+#include "app_shell/account/AccountKeys.h"
+#include "app_shell/account/AccountSettingsCheck.h"
 #include "app_shell/account/LoginSeries.h"
 #include "app_shell/constant/AppConstant.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberConversion.h"
+#include "engine/io/QuarantineNames.h"
 #include "game_rules/events/AdventureModeUnlockEventArgs.h"
 #include "game_rules/records/JsonConvertHelper.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace Velmora::scripts::FrameworkComponents {
@@ -21,34 +25,16 @@ using GameLogic::AdventureGameSnapshotData;
 using GameLogic::ClassicGameSnapshotData;
 namespace Json = GameLogic::JsonConvertHelper;
 
-constexpr std::string_view LoginCountKey = "login_count";
-constexpr std::string_view TotalLoginCountKey = "total_login_count";
-constexpr std::string_view LastLoginTimeKey = "last_login_time";
-constexpr std::string_view SeriesLoginCountKey = "series_login_count";
-constexpr std::string_view FirstLoginReportedKey = "FirstLoginReported";
-constexpr std::string_view PlayClassicGameCountKey = "PlayClassicGameCount";
-constexpr std::string_view BestScoreKey = "BestScore";
-constexpr std::string_view LowGradeCountKey = "LowGradeCount";
-constexpr std::string_view LowGradeScoreKey = "LowGradeScore";
-constexpr std::string_view IsMuteSoundKey = "IsMuteSound";
-constexpr std::string_view IsMuteMusicKey = "IsMuteMusic";
-constexpr std::string_view GuideStepKey = "GuideStep";
-constexpr std::string_view GameClassicSnapshotKey = "GameClassicSnapshot";
-constexpr std::string_view IsAdventureUnlockedKey = "IsAdventureUnlocked";
-constexpr std::string_view AdventureRedPointActiveKey = "AdventureRedPointActive";
-
-// Where an unreadable saved game is kept, so that nothing the player had is thrown away.
-std::string BadKey(std::string_view key) {
+// Where unreadable saved games are kept ("<key>.bad-<time>"), so that nothing the player had
+// is thrown away.
+std::string BadStem(std::string_view key) {
     return std::string(key) + ".bad";
 }
 
 std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
     const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    if (sum > std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    if (sum < std::numeric_limits<std::int32_t>::min())
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(sum);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -60,26 +46,28 @@ AccountComponent::AccountComponent(GameFramework::SettingsStore& setting,
     : setting_(setting), event_(event), clock_(clock), userProperties_(userProperties) {}
 
 void AccountComponent::Init() {
-    const std::int32_t loginCount = AddInt(LoginCountKey, 1);
+    const std::int32_t loginCount = AddInt(AccountKeys::LoginCount, 1);
 
     const sys_seconds now = clock_.UtcNow();
     // Unix seconds in 64 bits: a 32-bit count runs out in 2038.
-    const std::int64_t last = setting_.GetInt64(LastLoginTimeKey, 0);
-    const std::int32_t totalLoginCount = AddInt(TotalLoginCountKey, 1);
-    setting_.SetInt64(LastLoginTimeKey, now.time_since_epoch().count());
+    const std::int64_t last = setting_.GetInt64(AccountKeys::LastLoginTime, 0);
+    const std::int32_t totalLoginCount = AddInt(AccountKeys::TotalLoginCount, 1);
+    // A clock set before 1970 would store a time the next start refuses.
+    setting_.SetInt64(AccountKeys::LastLoginTime,
+                      std::max<std::int64_t>(0, now.time_since_epoch().count()));
     Flush();
 
     const std::optional<year_month_day> lastDate =
         last == 0 ? std::nullopt : clock_.LocalDate(sys_seconds{seconds{last}});
     const LoginSeries series =
-        CountLoginSeries(lastDate, clock_.LocalDate(now), GetInt(SeriesLoginCountKey, 0));
-    if (series.Stored) SetInt(SeriesLoginCountKey, *series.Stored);
+        CountLoginSeries(lastDate, clock_.LocalDate(now), GetInt(AccountKeys::SeriesLoginCount, 0));
+    if (series.Stored) SetInt(AccountKeys::SeriesLoginCount, *series.Stored);
 
     userProperties_.SetUserProperty("series_login_count", series.Reported);
     userProperties_.SetUserProperty("acc_login_count", totalLoginCount);
-    if (GetInt(FirstLoginReportedKey, 0) == 0) {
+    if (GetInt(AccountKeys::FirstLoginReported, 0) == 0) {
         userProperties_.SetUserPropertyOnce("first_login", now);
-        SetInt(FirstLoginReportedKey, 1);
+        SetInt(AccountKeys::FirstLoginReported, 1);
     }
     userProperties_.SetUserProperty("last_login", now);
     userProperties_.SetUserProperty("acc_login_count", loginCount);
@@ -93,82 +81,87 @@ std::int32_t AccountComponent::GetInt(std::string_view key, std::int32_t def) co
     return setting_.GetInt(key, def);
 }
 
+void AccountComponent::StoreInt(std::string_view key, std::int32_t value) {
+    setting_.SetInt(key, ClampAccountInt(key, value));
+}
+
 void AccountComponent::SetInt(std::string_view key, std::int32_t value) {
-    setting_.SetInt(key, value);
+    StoreInt(key, value);
     Flush();
 }
 
 std::int32_t AccountComponent::AddInt(std::string_view key, std::int32_t value) {
-    const std::int32_t result = SaturatingAdd(GetInt(key, 0), value);
+    const std::int32_t result = ClampAccountInt(key, SaturatingAdd(GetInt(key, 0), value));
     SetInt(key, result);
     return result;
 }
 
 std::int32_t AccountComponent::PlayClassicGameCount() const {
-    return setting_.GetInt(PlayClassicGameCountKey, 0);
+    return setting_.GetInt(AccountKeys::PlayClassicGameCount, 0);
 }
 
 void AccountComponent::SetPlayClassicGameCount(std::int32_t count) {
-    setting_.SetInt(PlayClassicGameCountKey, count);
+    StoreInt(AccountKeys::PlayClassicGameCount, count);
 }
 
 std::int32_t AccountComponent::LowGradeCount() const {
-    return setting_.GetInt(LowGradeCountKey, 0);
+    return setting_.GetInt(AccountKeys::LowGradeCount, 0);
 }
 
 void AccountComponent::SetLowGradeCount(std::int32_t count) {
-    setting_.SetInt(LowGradeCountKey, count);
+    StoreInt(AccountKeys::LowGradeCount, count);
 }
 
 std::int32_t AccountComponent::LowGradeScore() const {
-    return setting_.GetInt(LowGradeScoreKey, 0);
+    return setting_.GetInt(AccountKeys::LowGradeScore, 0);
 }
 
 void AccountComponent::SetLowGradeScore(std::int32_t score) {
-    setting_.SetInt(LowGradeScoreKey, score);
+    StoreInt(AccountKeys::LowGradeScore, score);
 }
 
 bool AccountComponent::IsMuteSound() const {
-    return setting_.GetBool(IsMuteSoundKey, false);
+    return setting_.GetBool(AccountKeys::IsMuteSound, false);
 }
 
 void AccountComponent::SetIsMuteSound(bool mute) {
-    setting_.SetBool(IsMuteSoundKey, mute);
+    setting_.SetBool(AccountKeys::IsMuteSound, mute);
 }
 
 bool AccountComponent::IsMuteMusic() const {
-    return setting_.GetBool(IsMuteMusicKey, !Constant::AppConstant::BackgroundMusicOnDefault);
+    return setting_.GetBool(AccountKeys::IsMuteMusic,
+                            !Constant::AppConstant::BackgroundMusicOnDefault);
 }
 
 void AccountComponent::SetIsMuteMusic(bool mute) {
-    setting_.SetBool(IsMuteMusicKey, mute);
+    setting_.SetBool(AccountKeys::IsMuteMusic, mute);
 }
 
 std::int32_t AccountComponent::GuideStep() const {
-    return GetInt(GuideStepKey, 0);
+    return GetInt(AccountKeys::GuideStep, 0);
 }
 
 void AccountComponent::SetGuideStep(std::int32_t step) {
-    SetInt(GuideStepKey, step);
+    SetInt(AccountKeys::GuideStep, step);
 }
 
 bool AccountComponent::IsAdventureUnlocked() const {
-    return GetInt(IsAdventureUnlockedKey, 0) > 0;
+    return GetInt(AccountKeys::IsAdventureUnlocked, 0) > 0;
 }
 
 void AccountComponent::SetIsAdventureUnlocked(bool unlocked) {
     if (unlocked == IsAdventureUnlocked()) return;
-    SetInt(IsAdventureUnlockedKey, unlocked ? 1 : 0);
+    SetInt(AccountKeys::IsAdventureUnlocked, unlocked ? 1 : 0);
     SetAdventureRedPointActive(true);
     event_.Fire(this, Events::AdventureModeUnlockEventArgs::Create());
 }
 
 bool AccountComponent::AdventureRedPointActive() const {
-    return GetInt(AdventureRedPointActiveKey, 0) > 0;
+    return GetInt(AccountKeys::AdventureRedPointActive, 0) > 0;
 }
 
 void AccountComponent::SetAdventureRedPointActive(bool active) {
-    SetInt(AdventureRedPointActiveKey, active ? 1 : 0);
+    SetInt(AccountKeys::AdventureRedPointActive, active ? 1 : 0);
 }
 
 std::int32_t AccountComponent::GameWay() const {
@@ -179,16 +172,16 @@ std::int32_t AccountComponent::GameWay() const {
 }
 
 std::int32_t AccountComponent::GetBestScore() const {
-    return setting_.GetInt(BestScoreKey, 0);
+    return setting_.GetInt(AccountKeys::BestScore, 0);
 }
 
 std::int32_t AccountComponent::SetBestScore(std::int32_t score) {
-    if (score > GetBestScore()) setting_.SetInt(BestScoreKey, score);
+    if (score > GetBestScore()) StoreInt(AccountKeys::BestScore, score);
     return GetBestScore();
 }
 
 std::string AccountComponent::GetSnapshotSaveKey() {
-    return std::string(GameClassicSnapshotKey);
+    return std::string(AccountKeys::GameClassicSnapshot);
 }
 
 std::optional<ClassicGameSnapshotData> AccountComponent::GetGameClassicSnapshotSaved() {
@@ -196,11 +189,11 @@ std::optional<ClassicGameSnapshotData> AccountComponent::GetGameClassicSnapshotS
 }
 
 void AccountComponent::SaveGameClassicSnapshot(const ClassicGameSnapshotData& data) {
-    setting_.SetString(GameClassicSnapshotKey, Json::ToJson(data));
+    setting_.SetString(AccountKeys::GameClassicSnapshot, Json::ToJson(data));
 }
 
 void AccountComponent::DeleteGameClassicSnapshot() {
-    setting_.Remove(GameClassicSnapshotKey);
+    setting_.Remove(AccountKeys::GameClassicSnapshot);
 }
 
 std::string AccountComponent::GetAdventureSaveDataKey(std::int32_t adventureId,
@@ -240,11 +233,15 @@ std::optional<T> AccountComponent::ReadSnapshot(const std::string& key) {
 
 void AccountComponent::SetAside(const std::string& key, const nlohmann::json& value,
                                 std::string_view reason) {
-    const std::string badKey = BadKey(key);
+    const std::string stem = BadStem(key);
+    const std::string badKey = engine::QuarantineName(
+        stem, clock_.UtcNow(), [this](const std::string& name) { return setting_.Has(name); });
     engine::Log::Error("AccountComponent - saved game {0} cannot be read ({1}); kept as {2}", key,
                        reason, badKey);
     setting_.SetObject(badKey, value);
     setting_.Remove(key);
+    for (const std::string& old : engine::QuarantineOverflow(stem, setting_.KeysStartingWith(stem)))
+        setting_.Remove(old);
     // At once, so the next start neither trips over it again nor loses the kept copy.
     Flush();
 }
@@ -256,11 +253,11 @@ std::int32_t AccountComponent::GetAdventureHighestCompletedLevel(std::int32_t ad
 void AccountComponent::SetAdventureHighestCompletedLevel(std::int32_t adventureId,
                                                          std::int32_t level) {
     if (level > GetAdventureHighestCompletedLevel(adventureId))
-        setting_.SetInt(GetAdventureHighestLevelSaveKey(adventureId), level);
+        StoreInt(GetAdventureHighestLevelSaveKey(adventureId), level);
 }
 
 std::string AccountComponent::GetAdventureHighestLevelSaveKey(std::int32_t adventureId) {
-    return fmt::format("AdventureHighestLevel_{0}", adventureId);
+    return fmt::format("{0}{1}", AccountKeys::AdventureHighestLevelPrefix, adventureId);
 }
 
 std::int32_t AccountComponent::GetAdventureLatestLevelProgressShow(std::int32_t adventureId) const {
@@ -269,11 +266,11 @@ std::int32_t AccountComponent::GetAdventureLatestLevelProgressShow(std::int32_t 
 
 void AccountComponent::SaveAdventureLatestLevelProgressShow(std::int32_t adventureId,
                                                             std::int32_t level) {
-    setting_.SetInt(GetAdventureLatestLevelProgressShowKey(adventureId), level);
+    StoreInt(GetAdventureLatestLevelProgressShowKey(adventureId), level);
 }
 
 std::string AccountComponent::GetAdventureLatestLevelProgressShowKey(std::int32_t adventureId) {
-    return fmt::format("AdventureLatestLevelProgressShow_{0}", adventureId);
+    return fmt::format("{0}{1}", AccountKeys::AdventureLatestLevelProgressShowPrefix, adventureId);
 }
 
 bool AccountComponent::IsAdventureRewardedShowed(std::int32_t adventureId) const {
@@ -285,11 +282,12 @@ void AccountComponent::SetAdventureRewardedShowed(std::int32_t adventureId) {
 }
 
 std::string AccountComponent::GetAdventureRewardedShowedKey(std::int32_t adventureId) {
-    return fmt::format("AdventureRewardedShowed_{0}", adventureId);
+    return fmt::format("{0}{1}", AccountKeys::AdventureRewardedShowedPrefix, adventureId);
 }
 
 std::int32_t AccountComponent::AddGamePlayTime(Constant::GameType gameType) {
-    return AddInt(fmt::format("GameTimes_{0}", Constant::ToString(gameType)), 1);
+    return AddInt(fmt::format("{0}{1}", AccountKeys::GameTimesPrefix, Constant::ToString(gameType)),
+                  1);
 }
 
 }  // namespace Velmora::scripts::FrameworkComponents

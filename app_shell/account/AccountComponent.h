@@ -48,9 +48,12 @@ class AccountComponent : public GameLogic::IGameAccount {
     bool OnQuit() { return Flush(); }
 
     std::int32_t GetInt(std::string_view key, std::int32_t def) const;
-    // Stores and saves at once.
+    // Stores and saves at once. Like every setter here it keeps counters and the best score
+    // within 0 and PlayLimits::MaxCount and flags within 0 and 1, so the file the account writes
+    // always passes CheckAccountSettings on the next start.
     void SetInt(std::string_view key, std::int32_t value);
-    // GetInt(key, 0) + value, stored with SetInt and returned; stops at the int's limits.
+    // GetInt(key, 0) + value, stored with SetInt and returned; stops at the int's limits (and
+    // at the range of a counter the account knows).
     std::int32_t AddInt(std::string_view key, std::int32_t value);
 
     // "PlayClassicGameCount": Classic games played.
@@ -90,8 +93,9 @@ class AccountComponent : public GameLogic::IGameAccount {
     std::int32_t SetBestScore(std::int32_t score);
 
     // The saved Classic game; none when there is none. A stored text that cannot be read is
-    // logged, kept under its key with ".bad" appended and removed, and reads as none, so one
-    // damaged save cannot stop the mode from loading again.
+    // logged, kept under its key with ".bad-<UTC time>" appended (the newest few such copies of
+    // a key are kept) and removed, and reads as none, so one damaged save cannot stop the mode
+    // from loading again.
     std::optional<GameLogic::ClassicGameSnapshotData> GetGameClassicSnapshotSaved();
     void SaveGameClassicSnapshot(const GameLogic::ClassicGameSnapshotData& data);
     void DeleteGameClassicSnapshot();
@@ -125,6 +129,8 @@ class AccountComponent : public GameLogic::IGameAccount {
     std::int32_t AddGamePlayTime(Constant::GameType gameType) override;
 
   private:
+    // Into the store, within the range the load check accepts; not saved yet.
+    void StoreInt(std::string_view key, std::int32_t value);
     // The text under `key` read as a record; see GetGameClassicSnapshotSaved.
     template <typename T>
     std::optional<T> ReadSnapshot(const std::string& key);

@@ -3,6 +3,7 @@
 #include "ad_sdk/config/AdConfig.h"
 #include "app_shell/account/AccountClassicPlayerData.h"
 #include "app_shell/account/AccountComponent.h"
+#include "app_shell/account/AccountSettingsCheck.h"
 #include "app_shell/analytics/JsonLinesAnalytics.h"
 #include "app_shell/application/GameRulesContext.h"
 #include "app_shell/application/SdkRuntime.h"
@@ -128,7 +129,8 @@ struct Application::Services final : engine::IUpdatable {
         : Options(options),
           Host(EngineOptionsOf(options), options.Clock),
           Http(Host.Loop().Queue()),
-          Setting(options.DataFolder / std::string(kSettingsFileName)),
+          Setting(options.DataFolder / std::string(kSettingsFileName),
+                  FrameworkComponents::CheckAccountSettings),
           Base(&Host.Loop(), &Setting),
           Sdk(Base, options.ShippedDataFolder, options.DataFolder),
           Resource(*Host.Loop().Queue(),
@@ -216,6 +218,13 @@ struct Application::Services final : engine::IUpdatable {
         UIManager = std::make_unique<FrameworkComponents::UIManagerComponent>(
             Host.Loop(), UI, Event, FormRows, ThemeId);
         UIManager->BindBackKey(Host.Events());
+        // A player folder that cannot be written loses every change; the player hears of it
+        // once per run, as soon as a toast can be shown.
+        Setting.SetSaveFailedHandler([this] {
+            if (toldSettingsNotSaved_ || !UIManager || !UIManager->CanShowToast()) return;
+            toldSettingsNotSaved_ = true;
+            UIManager->ShowToast("Settings not saved", 2.0f);
+        });
         SoundManager = std::make_unique<FrameworkComponents::SoundManagerComponent>(
             FrameworkComponents::SoundManagerComponent::Services{
                 Sound, Resource, Host.Audio(), Event, Account, AudioRows, ThemeId});
@@ -304,6 +313,7 @@ struct Application::Services final : engine::IUpdatable {
     zq_game_library::ZQ::SpriteAtlas::SpriteAtlasCacheLoader Atlases;
     FrameworkComponents::BuiltinDataComponent Builtin;
     std::unique_ptr<FrameworkComponents::UIManagerComponent> UIManager;
+    bool toldSettingsNotSaved_ = false;
     std::unique_ptr<FrameworkComponents::SoundManagerComponent> SoundManager;
     std::unique_ptr<FrameworkComponents::GameItemPoolComponent> GameItemPool;
     std::optional<GameLogic::GameContext> GameContext;
@@ -342,6 +352,8 @@ Application::~Application() {
     REDivu::GFExtend::AwaitableExtensions::UnsubscribeEvent();
     GameRulesContext::Install(nullptr);
     GameEntry::Reset();
+    // No toast on the way out: the screens are going.
+    services_->Setting.SetSaveFailedHandler({});
     if (!services_->Setting.Save()) engine::Log::Error("Application - Settings not saved on exit.");
     // Components of the layers above go before the services they were made with.
     owned_.clear();

@@ -181,12 +181,23 @@ void UIManagerComponent::OnBackKey() {
     if (form != nullptr && form->CanCloseByBackKey()) form->Close();
 }
 
-void UIManagerComponent::ShowToast(std::string text, float showtime,
-                                   std::function<void()> callback) {
+engine::GameObject* UIManagerComponent::ToastParent() {
     GameFramework::UIGroup* group = ui_.GetUIGroup(kToastGroup);
     engine::GameObject* parent = group != nullptr ? &group->GroupObject() : nullptr;
     if (!toastTemplate_ || parent == nullptr ||
-        parent->GetComponent<FrameWorkHelper::UIGroupHelper>() == nullptr) {
+        parent->GetComponent<FrameWorkHelper::UIGroupHelper>() == nullptr)
+        return nullptr;
+    return parent;
+}
+
+bool UIManagerComponent::CanShowToast() {
+    return ToastParent() != nullptr;
+}
+
+void UIManagerComponent::ShowToast(std::string text, float showtime,
+                                   std::function<void()> callback) {
+    engine::GameObject* parent = ToastParent();
+    if (parent == nullptr) {
         // Whoever waits on the toast (a popup that goes on after it) must not wait forever.
         engine::Log::Warning("UIManagerComponent - no toast can be shown: {0}", text);
         if (callback) callback();

@@ -96,6 +96,8 @@ class UIManagerComponent final : public engine::IUpdatable {
     // A toast in the group "Toast" for `showtime` seconds, then the callback. When no toast
     // can be shown (no template, no "Toast" group object) the callback runs at once.
     void ShowToast(std::string text, float showtime, std::function<void()> callback = {});
+    // Whether ShowToast would show one now.
+    bool CanShowToast();
     void ShowTestToast() { ShowToast("This is test message.", 1.5f); }
 
     // "SpriteAtlas_4_Main" -> "Assets/Velmora/Theme_4/SpriteAtlas/SpriteAtlas_4_Main.spriteatlas";
@@ -112,6 +114,8 @@ class UIManagerComponent final : public engine::IUpdatable {
     void OnUpdate(const engine::Time& time) override;
 
   private:
+    // The "Toast" group's object when a toast can be shown there; null otherwise.
+    engine::GameObject* ToastParent();
     engine::Task<GameFramework::UIFormLogic*> AwaitOpen(int serialId);
     engine::Task<GameFramework::UIFormLogic*> OpenAny(Constant::UIFormType formType,
                                                       REDivu::GFExtend::UGuiFormDataPtr data);

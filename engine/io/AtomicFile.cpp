@@ -1,18 +1,20 @@
 #include "engine/io/AtomicFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/QuarantineNames.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -178,18 +180,45 @@ bool WriteFileAtomically(const fs::path& path, std::string_view contents, FileAc
     return writer && writer->Write(contents) && writer->Commit();
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
+    std::string text;
+    char chunk[64 * 1024];
+    const std::size_t wanted = maxBytes + 1;
+    while (text.size() < wanted && in) {
+        const std::size_t ask = std::min(sizeof chunk, wanted - text.size());
+        in.read(chunk, static_cast<std::streamsize>(ask));
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return std::nullopt;
-    return std::move(out).str();
+    return text;
 }
 
-std::optional<fs::path> MoveAside(const fs::path& path) {
-    fs::path target = path;
-    target += ".corrupt";
+namespace {
+
+// Deletes the copies of `stem` in `folder` beyond the newest few.
+void DropOldCopies(const fs::path& folder, const std::string& stem) {
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.empty() ? "." : folder, ec))
+        names.push_back(entry.path().filename().string());
+    if (ec) return;
+    for (const std::string& old : QuarantineOverflow(stem, names)) {
+        fs::remove(folder / old, ec);
+        if (ec) Log::Warning("Cannot delete the old copy {0}: {1}", old, ec.message());
+    }
+}
+
+}  // namespace
+
+std::optional<fs::path> MoveAside(const fs::path& path, std::chrono::system_clock::time_point now) {
+    const fs::path folder = path.parent_path();
+    const std::string stem = path.filename().string() + ".corrupt";
+    const fs::path target = folder / QuarantineName(stem, now, [&](const std::string& name) {
+                                std::error_code ignored;
+                                return fs::exists(folder / name, ignored);
+                            });
     std::error_code ec;
     fs::rename(path, target, ec);
     if (ec) {
@@ -197,6 +226,7 @@ std::optional<fs::path> MoveAside(const fs::path& path) {
         return std::nullopt;
     }
     Log::Warning("Moved unreadable {0} aside to {1}", path.string(), target.string());
+    DropOldCopies(folder, stem);
     return target;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,11 +59,16 @@ class AtomicFileWriter {
 // when it opens it, before it writes. Returns how many were removed; failures are logged.
 int RemoveStaleTemporaries(const std::filesystem::path& target);
 
-// The whole file, or nothing when it does not exist or cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The whole file, or nothing when it does not exist or cannot be read. At most maxBytes + 1
+// bytes are read, so a caller that refuses texts longer than maxBytes never holds a huge one.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::size_t maxBytes = static_cast<std::size_t>(-1) - 1);
 
-// Renames a file that could not be used to "<name>.corrupt" (replacing an older one) so it is
-// kept for inspection but not read again. Returns the new path, or nothing when it failed.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+// Renames a file that could not be used to "<name>.corrupt-<UTC time>" (see QuarantineNames.h)
+// so it is kept for inspection but not read again; no earlier copy is overwritten, and only the
+// newest kQuarantineCopiesKept copies are kept. Returns the new path, or nothing when it failed.
+std::optional<std::filesystem::path> MoveAside(
+    const std::filesystem::path& path,
+    std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
 }  // namespace engine

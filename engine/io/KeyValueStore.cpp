@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/BoundedJson.h"
 
 #include <cmath>
 #include <limits>
@@ -22,19 +23,22 @@ void KeyValueStore::Open(fs::path file) {
     std::error_code ec;
     if (!fs::exists(*file_, ec)) return;
 
-    const std::optional<std::string> text = ReadWholeFile(*file_);
+    const std::optional<std::string> text = ReadWholeFile(*file_, kPlayerFileLimits.MaxBytes);
     if (!text) {
         Log::Error("Key-value store {0} exists but cannot be read; it will not be overwritten",
                    file_->string());
         fileProtected_ = true;
         return;
     }
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) {
-        values_ = std::move(parsed);
+    std::string why;
+    std::optional<nlohmann::json> parsed = BoundedJson::Parse(*text, kPlayerFileLimits, why);
+    if (parsed && parsed->is_object()) {
+        values_ = std::move(*parsed);
         return;
     }
-    Log::Error("Key-value store {0} is not a JSON object; the store starts empty", file_->string());
+    if (parsed) why = "the top level is not an object";
+    Log::Error("Key-value store {0} is not a JSON object ({1}); the store starts empty",
+               file_->string(), why);
     if (!MoveAside(*file_)) fileProtected_ = true;
 }
 

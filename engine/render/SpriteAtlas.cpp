@@ -3,17 +3,23 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/BoundedJson.h"
 
 namespace engine {
 
 namespace {
 
 using nlohmann::json;
+
+// A frames file lists a few hundred flat frames; anything near these is not one.
+constexpr JsonLimits kAtlasLimits{16u * 1024u * 1024u, 16};
 
 [[noreturn]] void Fail(std::string_view source, std::string_view what) {
     throw AtlasFormatError(fmt::format("Atlas {0}: {1}", source, what));
@@ -24,6 +30,13 @@ int ReadInt(const json& frame, const char* key, std::string_view source, std::st
     if (it == frame.end()) Fail(source, fmt::format("{0} has no \"{1}\"", where, key));
     if (!it->is_number_integer())
         Fail(source, fmt::format("{0}: \"{1}\" must be a whole number", where, key));
+    // Checked before converting: a number past the int's range would wrap silently.
+    const bool fits = it->is_number_unsigned()
+                          ? it->get<std::uint64_t>() <=
+                                static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : it->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                it->get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) Fail(source, fmt::format("{0}: \"{1}\" is out of range", where, key));
     return it->get<int>();
 }
 
@@ -33,6 +46,8 @@ float ReadBorder(const json& border, const char* key, std::string_view source,
     if (it == border.end()) return 0;
     if (!it->is_number() || it->get<double>() < 0)
         Fail(source, fmt::format("{0}: border \"{1}\" must be a number of at least 0", where, key));
+    if (it->get<double>() > std::numeric_limits<float>::max())
+        Fail(source, fmt::format("{0}: border \"{1}\" is out of range", where, key));
     return it->get<float>();
 }
 
@@ -68,12 +83,10 @@ AtlasFrame ReadFrame(const json& frame, std::size_t index, std::string_view sour
 }  // namespace
 
 AtlasDescription ParseAtlasDescription(std::string_view text, std::string_view source) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        Fail(source, fmt::format("not JSON: {0}", e.what()));
-    }
+    std::string why;
+    std::optional<json> parsed = BoundedJson::Parse(text, kAtlasLimits, why);
+    if (!parsed) Fail(source, fmt::format("not JSON the atlas can use: {0}", why));
+    const json& document = *parsed;
     if (!document.is_object()) Fail(source, "the top level is not an object");
     AtlasDescription description;
     const auto texture = document.find("texture");
@@ -97,7 +110,9 @@ SpriteAtlas::SpriteAtlas(std::string name, std::shared_ptr<Texture> texture,
     : name_(std::move(name)), texture_(std::move(texture)) {
     for (auto& frame : frames) {
         const RectInt& r = frame.rect;
-        if (r.x + r.width > texture_->Width() || r.y + r.height > texture_->Height())
+        // In 64 bits: a frame near the int's top must not wrap past the check.
+        if (std::int64_t{r.x} + r.width > texture_->Width() ||
+            std::int64_t{r.y} + r.height > texture_->Height())
             Fail(name_, fmt::format("frame \"{0}\" reaches outside the {1}x{2} texture", frame.name,
                                     texture_->Width(), texture_->Height()));
         std::string key = frame.name;
@@ -109,11 +124,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(IRenderer& renderer,
                                                const std::filesystem::path& framesFile) {
     const std::string source = framesFile.string();
     try {
-        std::ifstream in(framesFile, std::ios::binary);
-        if (!in) Fail(source, "cannot be read");
-        std::stringstream text;
-        text << in.rdbuf();
-        AtlasDescription description = ParseAtlasDescription(text.str(), source);
+        const std::optional<std::string> text = ReadWholeFile(framesFile, kAtlasLimits.MaxBytes);
+        if (!text) Fail(source, "cannot be read");
+        AtlasDescription description = ParseAtlasDescription(*text, source);
         auto texture = LoadTexture(renderer, framesFile.parent_path() / description.texture);
         if (!texture)
             Fail(source, fmt::format("texture \"{0}\" cannot be loaded", description.texture));

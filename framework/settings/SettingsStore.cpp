@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/BoundedJson.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <limits>
@@ -12,7 +15,8 @@ namespace GameFramework {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-SettingsStore::SettingsStore(fs::path path) : path_(std::move(path)) {
+SettingsStore::SettingsStore(fs::path path, SettingsCheck check)
+    : path_(std::move(path)), check_(std::move(check)) {
     Load();
 }
 
@@ -22,15 +26,27 @@ fs::path SettingsStore::BackupPath() const {
     return backup;
 }
 
-SettingsStore::ReadResult SettingsStore::ReadFile(const fs::path& file, json& into) const {
+SettingsStore::ReadResult SettingsStore::ReadFile(const fs::path& file, json& into,
+                                                  std::string& why) const {
     std::error_code ec;
     if (!fs::exists(file, ec)) return ec ? ReadResult::Unreadable : ReadResult::Missing;
-    std::optional<std::string> text = engine::ReadWholeFile(file);
+    const std::optional<std::string> text =
+        engine::ReadWholeFile(file, engine::kPlayerFileLimits.MaxBytes);
     if (!text || !fs::is_regular_file(file, ec)) return ReadResult::Unreadable;
-    json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    std::optional<json> parsed = engine::BoundedJson::Parse(*text, engine::kPlayerFileLimits, why);
+    if (!parsed) return ReadResult::Corrupt;
     // The store only ever writes an object; anything else is not ours or was damaged.
-    if (parsed.is_discarded() || !parsed.is_object()) return ReadResult::Corrupt;
-    into = std::move(parsed);
+    if (!parsed->is_object()) {
+        why = fmt::format("the top level is {0}, not an object", parsed->type_name());
+        return ReadResult::Corrupt;
+    }
+    if (check_) {
+        if (std::optional<std::string> failed = check_(*parsed)) {
+            why = std::move(*failed);
+            return ReadResult::Corrupt;
+        }
+    }
+    into = std::move(*parsed);
     return ReadResult::Loaded;
 }
 
@@ -70,9 +86,11 @@ void SettingsStore::Load() {
 
 SettingsStore::ReadResult SettingsStore::ReadOrSetAside(const fs::path& file, std::string_view what,
                                                         json& into) const {
-    const ReadResult result = ReadFile(file, into);
+    std::string why;
+    const ReadResult result = ReadFile(file, into, why);
     if (result == ReadResult::Corrupt) {
-        engine::Log::Error("Settings {0} {1} is damaged and was not loaded", what, file.string());
+        engine::Log::Error("Settings {0} {1} is damaged and was not loaded: {2}", what,
+                           file.string(), why);
         // Kept for inspection, and never read (or overwritten) again.
         engine::MoveAside(file);
     } else if (result == ReadResult::Unreadable) {
@@ -99,6 +117,14 @@ void SettingsStore::WarnWrongType(std::string_view key, const json& value,
 
 bool SettingsStore::Has(std::string_view key) const {
     return Find(key) != nullptr;
+}
+
+std::vector<std::string> SettingsStore::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values_.items()) {
+        if (std::string_view(key).starts_with(prefix)) keys.push_back(key);
+    }
+    return keys;
 }
 
 bool SettingsStore::Remove(std::string_view key) {
@@ -211,8 +237,15 @@ std::optional<json> SettingsStore::GetObject(std::string_view key) const {
     return *value;
 }
 
-void SettingsStore::SetObject(std::string_view key, json value) {
+bool SettingsStore::SetObject(std::string_view key, json value) {
+    // The value sits one level inside the file's top object.
+    if (engine::BoundedJson::Depth(value) >= engine::kPlayerFileLimits.MaxDepth) {
+        engine::Log::Error("Setting {0} not changed: the value nests deeper than {1} levels", key,
+                           engine::kPlayerFileLimits.MaxDepth - 1);
+        return false;
+    }
     Put(key, std::move(value));
+    return true;
 }
 
 bool SettingsStore::KeepPreviousAsBackup() {
@@ -233,6 +266,14 @@ bool SettingsStore::Save() {
     // Text that is not valid UTF-8 would make the whole file unwritable; it is saved with
     // replacement characters instead.
     const std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace);
+    // A file the next start would refuse must not replace the one it can read.
+    if (text.size() > engine::kPlayerFileLimits.MaxBytes) {
+        engine::Log::Error(
+            "Settings not saved to {0}: {1} bytes is more than a settings file may "
+            "hold; the changes are kept for the next save",
+            path_.string(), text.size());
+        return false;
+    }
     // Only a file this store read or wrote is known to be good enough to become the backup;
     // an unreadable one must not push a good backup out.
     if (mainIsGood_) KeepPreviousAsBackup();
@@ -240,6 +281,7 @@ bool SettingsStore::Save() {
     if (!engine::WriteFileAtomically(path_, text, engine::FileAccess::Private)) {
         engine::Log::Error("Settings not saved to {0}; the changes are kept for the next save",
                            path_.string());
+        if (saveFailed_) saveFailed_();
         return false;
     }
     mainIsGood_ = true;

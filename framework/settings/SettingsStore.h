@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace GameFramework {
 
@@ -24,23 +26,33 @@ enum class SettingsSource {
 // lost and otherwise when the app is paused or quits; nothing is saved on destruction, so a failed
 // save is never hidden.
 //
+// A file is only used when it is a JSON object within the player-file limits (size and nesting)
+// and passes the owner's check of the values it knows (SettingsCheck); a file that fails is
+// treated exactly like unreadable text.
+//
 // Saving is crash-safe: the new file is written beside the old one and renamed over it, and the
 // file it replaces (the last good copy) is kept as "<name>.bak". On loading, a file that is not a
-// JSON object is moved aside to "<name>.corrupt" and reported; the backup is used when the main
-// file is unusable, and the store starts empty only when neither can be read.
+// usable settings file is moved aside to "<name>.corrupt-<time>" and reported; the backup is used
+// when the main file is unusable, and the store starts empty only when neither can be read.
 //
 // Reads never throw: a missing key or a value of another type gives the caller's default (the
 // latter with a warning). Main thread only.
+// Why a loaded settings object cannot be trusted (a value the game knows holds the wrong kind
+// or is out of range), or nothing when it can. Unknown keys are the check's to ignore.
+using SettingsCheck = std::function<std::optional<std::string>(const nlohmann::json& values)>;
+
 class SettingsStore {
   public:
-    // Loads the file at once (see LoadedFrom()).
-    explicit SettingsStore(std::filesystem::path path);
+    // Loads the file at once (see LoadedFrom()); `check` judges each file read.
+    explicit SettingsStore(std::filesystem::path path, SettingsCheck check = {});
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path BackupPath() const;
     SettingsSource LoadedFrom() const { return loadedFrom_; }
 
     bool Has(std::string_view key) const;
+    // Every key that begins with `prefix`, in the store's order.
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
     // False when there was nothing to remove.
     bool Remove(std::string_view key);
     void RemoveAll();
@@ -67,19 +79,25 @@ class SettingsStore {
 
     // Any JSON value stored under the key; none when the key is absent.
     std::optional<nlohmann::json> GetObject(std::string_view key) const;
-    void SetObject(std::string_view key, nlohmann::json value);
+    // A value nested too deeply for the file to be read back is refused (false, logged) and
+    // the key keeps its previous value.
+    bool SetObject(std::string_view key, nlohmann::json value);
 
     // Writes the file when something changed since the last save (or the file on disk is not
-    // the store's own). False, with the reason logged, when it could not be written; the changes
-    // then stay pending for the next Save().
+    // the store's own). False, with the reason logged, when it could not be written (or would be
+    // too large to be read back); the changes then stay pending for the next Save().
     bool Save();
     bool HasUnsavedChanges() const { return dirty_; }
+    // Called after every Save() that fails, so the game can tell the player; none by default.
+    void SetSaveFailedHandler(std::function<void()> handler) { saveFailed_ = std::move(handler); }
 
   private:
     enum class ReadResult { Missing, Unreadable, Corrupt, Loaded };
 
     void Load();
-    ReadResult ReadFile(const std::filesystem::path& file, nlohmann::json& into) const;
+    // `why` says what is wrong with a Corrupt file.
+    ReadResult ReadFile(const std::filesystem::path& file, nlohmann::json& into,
+                        std::string& why) const;
     // ReadFile, reporting a file that cannot be used and moving a damaged one aside.
     ReadResult ReadOrSetAside(const std::filesystem::path& file, std::string_view what,
                               nlohmann::json& into) const;
@@ -95,6 +113,8 @@ class SettingsStore {
     bool KeepPreviousAsBackup();
 
     std::filesystem::path path_;
+    SettingsCheck check_;
+    std::function<void()> saveFailed_;
     nlohmann::json values_ = nlohmann::json::object();
     SettingsSource loadedFrom_ = SettingsSource::None;
     bool dirty_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game_rules/GameConstant.h"
+#include "game_rules/PlayLimits.h"
 #include "game_rules/game/BlockGameBase.h"
 
 #include <utility>
@@ -158,7 +159,7 @@ bool BlockGameBase::PlaceBlock(IBlockGroup& blockGroup, const CellSet& placeCell
 
     const bool clearsLines = !_previewFullRowIndexes.empty() || !_previewFullColumnIndexes.empty();
     if (!clearsLines) {
-        ++_comboMissPlaceCount;
+        _comboMissPlaceCount = PlayLimits::SaturatingAdd(_comboMissPlaceCount, 1);
         if (_comboCount >= 1 && _comboMissPlaceCount >= GameConstant::ComboMissResetCount) {
             _comboCount = -1;
             OnComboMiss();

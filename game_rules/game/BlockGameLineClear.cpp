@@ -2,6 +2,7 @@
 
 #include "engine/async/TaskCanceled.h"
 #include "engine/core/Log.h"
+#include "game_rules/PlayLimits.h"
 #include "game_rules/game/BlockGameBase.h"
 
 #include <string_view>
@@ -55,7 +56,7 @@ engine::Task<void> BlockGameBase::RunClearSequence(engine::CancellationToken tok
     _previewFullColumnIndexes.clear();
     auto clearBlockPieces = std::make_shared<ClearBlockPieceMap>();
 
-    ++_comboCount;
+    _comboCount = PlayLimits::SaturatingAdd(_comboCount, 1);
     _comboMissPlaceCount = 0;
 
     std::vector<Vector2Int> placeCells = _setCells.Items();

@@ -2,7 +2,12 @@
 #include "ad_sdk/config/OptionsMap.h"
 #include "support/ParamName.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
 
 #include <limits>
 
@@ -45,6 +50,45 @@ TEST(OptionPairs, KeepRepeatsAndOnlyItemsOfExactlyTwoParts) {
     EXPECT_EQ(AdConfig::ParserParams("a=1;b=;=c;url=x?y=1;d;a=2"),
               (Items{{"a", "1"}, {"b", ""}, {"", "c"}, {"a", "2"}}));
     EXPECT_TRUE(AdConfig::ParserParams("").empty());
+}
+
+// "n0=0;n1=1;...": `count` distinct names.
+std::string ManyOptions(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += "n" + std::to_string(i) + "=" + std::to_string(i) + ";";
+    return text;
+}
+
+TEST(OptionsLimits, ItemsPastTheLimitAreIgnoredAndLogged) {
+    const std::string text = ManyOptions(ZQ::kMaxOptionItems + 500);
+    ASSERT_LE(text.size(), ZQ::kMaxOptionsTextBytes);
+    engine::ScopedLogCapture log;
+    const OptionsMap options = AdConfig::ParserParams2Dict(text);
+    EXPECT_EQ(options.size(), ZQ::kMaxOptionItems);
+    EXPECT_EQ(options.Find("n4095"), "4095");
+    EXPECT_FALSE(options.Contains("n4096"));
+    EXPECT_TRUE(log.Contains("only the first 4096"));
+    EXPECT_EQ(AdConfig::ParserParams(text).size(), ZQ::kMaxOptionItems);
+}
+
+TEST(OptionsLimits, TextPastTheLimitGivesNoOptions) {
+    const std::string text = "a=" + std::string(ZQ::kMaxOptionsTextBytes, 'x');
+    engine::ScopedLogCapture log;
+    EXPECT_TRUE(AdConfig::ParserParams2Dict(text).empty());
+    EXPECT_TRUE(AdConfig::ParserParams(text).empty());
+    EXPECT_TRUE(log.Contains("ignored"));
+}
+
+TEST(OptionsLimits, ManyNamesKeepFirstSeenOrderAndTheLaterValue) {
+    OptionsMap options = AdConfig::ParserParams2Dict(ManyOptions(4000) + "n17=late;");
+    ASSERT_EQ(options.size(), 4000u);
+    EXPECT_EQ(options.Find("n17"), "late");
+    EXPECT_EQ(std::next(options.begin(), 17)->first, "n17");
+    EXPECT_EQ(std::next(options.begin(), 3999)->first, "n3999");
+    options.Set("added", "1");
+    EXPECT_EQ(std::prev(options.end())->first, "added");
+    EXPECT_EQ(options.Find("added"), "1");
 }
 
 TEST(OptionReaders, IntOptionsReadOnlyWholeDecimalIntegers) {

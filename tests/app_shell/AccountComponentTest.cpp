@@ -190,6 +190,21 @@ TEST_F(AccountComponentTest, AddIntStopsAtTheIntLimits) {
     EXPECT_EQ(Account().AddInt("fresh", -3), -3);
 }
 
+TEST_F(AccountComponentTest, CountersStayWithinWhatTheNextStartAccepts) {
+    // A counter or best at the int's top would be refused on the next start and cost the player
+    // the whole file; the account stops them at the counters' limit instead.
+    constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    Account().SetInt("GameTimes_Classic", max);
+    EXPECT_EQ(Account().AddInt("GameTimes_Classic", 1), 999'999'999);
+    Account().SetLowGradeCount(max);
+    EXPECT_EQ(Account().LowGradeCount(), 999'999'999);
+    EXPECT_EQ(Account().SetBestScore(max), 999'999'999);
+    Account().Flush();
+    app.Restart();
+    EXPECT_EQ(Account().GetBestScore(), 999'999'999);
+    EXPECT_EQ(Account().GetInt("GameTimes_Classic", 0), 999'999'999);
+}
+
 TEST_F(AccountComponentTest, FlagsReadTrueOnlyAbove0) {
     struct Case {
         std::int32_t stored;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_shell/account/AccountComponent.h"
+#include "app_shell/account/AccountSettingsCheck.h"
 #include "framework/events/EventBus.h"
 #include "framework/pool/ReferencePool.h"
 #include "framework/settings/SettingsStore.h"
@@ -47,7 +48,10 @@ class AccountHarness {
 
   private:
     void Start() {
-        store_ = std::make_unique<GameFramework::SettingsStore>(temp.Path() / "settings.json");
+        // Judged as the game judges it.
+        store_ = std::make_unique<GameFramework::SettingsStore>(
+            temp.Path() / "settings.json",
+            Velmora::scripts::FrameworkComponents::CheckAccountSettings);
         account_ = std::make_unique<AccountComponent>(*store_, bus, clock, properties);
     }
 

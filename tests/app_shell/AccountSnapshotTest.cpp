@@ -1,12 +1,15 @@
 #include "engine/core/Log.h"
+#include "engine/io/QuarantineNames.h"
 #include "tests/app_shell/AccountHarness.h"
 #include "tests/game_rules/records/RecordsTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +44,17 @@ class AccountSnapshotTest : public ::testing::Test {
     }
 
     AccountHarness::AccountComponent& Account() { return app.Account(); }
+    // The newest kept copy of a damaged save under `key`.
+    std::optional<json> NewestBad(const std::string& key) {
+        const std::string stem = key + ".bad";
+        const std::vector<std::string> copies = app.Store().KeysStartingWith(stem);
+        const std::vector<std::string> older = engine::QuarantineOverflow(stem, copies, 1);
+        for (const std::string& copy : copies) {
+            if (std::find(older.begin(), older.end(), copy) == older.end())
+                return app.Store().GetObject(copy);
+        }
+        return std::nullopt;
+    }
 
     AccountHarness app;
     ClassicGameSnapshotData classic;
@@ -127,7 +141,7 @@ TEST_F(AccountSnapshotTest, UnreadableSaveIsKeptAsideAndReadsAsNone) {
             // Put aside at once: after a restart the copy is there and the key is gone.
             app.Restart();
             EXPECT_FALSE(app.Store().Has(reader.key));
-            EXPECT_EQ(app.Store().GetObject(reader.key + ".bad"), std::optional{c.stored});
+            EXPECT_EQ(NewestBad(reader.key), std::optional{c.stored});
             {
                 engine::ScopedLogCapture log;
                 EXPECT_FALSE(reader.hasSave(Account()));
@@ -145,7 +159,28 @@ TEST_F(AccountSnapshotTest, NewSaveAfterADamagedOneReadsNormally) {
     const auto read = Account().GetGameClassicSnapshotSaved();
     ASSERT_TRUE(read.has_value());
     EXPECT_TRUE(SameRecord(classic, *read));
-    EXPECT_EQ(app.Store().GetString("GameClassicSnapshot.bad"), "garbage");
+    EXPECT_EQ(NewestBad("GameClassicSnapshot"), std::optional<json>("garbage"));
+}
+
+TEST_F(AccountSnapshotTest, EveryDamagedSaveIsKeptUpToTheNewestFive) {
+    // Seven damaged saves, the last two in the same second: each gets a copy of its own, and
+    // only the two oldest are dropped.
+    app.clock.Set(Utc(2026, 3, 4, 10, 20));
+    for (int i = 0; i < 7; ++i) {
+        if (i != 6) app.clock.Advance(std::chrono::seconds{1});
+        app.Store().SetString("GameClassicSnapshot", "garbage " + std::to_string(i));
+        EXPECT_FALSE(Account().GetGameClassicSnapshotSaved().has_value());
+    }
+    const std::vector<std::string> kept = app.Store().KeysStartingWith("GameClassicSnapshot.bad");
+    EXPECT_EQ(kept, (std::vector<std::string>{
+                        "GameClassicSnapshot.bad-20260304-102003",
+                        "GameClassicSnapshot.bad-20260304-102004",
+                        "GameClassicSnapshot.bad-20260304-102005",
+                        "GameClassicSnapshot.bad-20260304-102006",
+                        "GameClassicSnapshot.bad-20260304-102006-2",
+                    }));
+    EXPECT_EQ(app.Store().GetString("GameClassicSnapshot.bad-20260304-102006-2"), "garbage 6");
+    EXPECT_EQ(NewestBad("GameClassicSnapshot"), std::optional<json>("garbage 6"));
 }
 
 }  // namespace

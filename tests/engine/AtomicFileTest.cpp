@@ -1,8 +1,12 @@
 #include "engine/io/AtomicFile.h"
+#include "engine/io/QuarantineNames.h"
+#include "support/QuarantinedFiles.h"
 #include "support/ScopedTempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,6 +48,41 @@ TEST_F(AtomicFileTest, MissingFileReadsAsNothingAndMoveAsideKeepsTheBytes) {
     ASSERT_TRUE(moved.has_value());
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(engine::ReadWholeFile(*moved).value_or(""), "{not json");
+}
+
+TEST_F(AtomicFileTest, EachFileMovedAsideIsKeptUpToTheNewestFive) {
+    // Seven damaged files, the last two within one second: none overwrites another, and the
+    // two oldest are deleted.
+    const fs::path file = dir_ / "settings.json";
+    const auto start = std::chrono::sys_days{std::chrono::year{2026} / 3 / 4} +
+                       std::chrono::hours{10} + std::chrono::minutes{20};
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_TRUE(engine::WriteFileAtomically(file, "damaged " + std::to_string(i)));
+        const auto now = start + std::chrono::seconds{std::min(i, 5)};
+        ASSERT_TRUE(engine::MoveAside(file, now).has_value());
+    }
+    EXPECT_EQ(testsupport::QuarantinedCopies(file), (std::vector<std::string>{
+                                                        "settings.json.corrupt-20260304-102002",
+                                                        "settings.json.corrupt-20260304-102003",
+                                                        "settings.json.corrupt-20260304-102004",
+                                                        "settings.json.corrupt-20260304-102005",
+                                                        "settings.json.corrupt-20260304-102005-2",
+                                                    }));
+    EXPECT_EQ(engine::ReadWholeFile(dir_ / "settings.json.corrupt-20260304-102005-2"), "damaged 6");
+    EXPECT_EQ(engine::ReadWholeFile(dir_ / "settings.json.corrupt-20260304-102002"), "damaged 2");
+}
+
+TEST(QuarantineNames, OrderCopiesByTimeThenNumberAndIgnoreOtherNames) {
+    const std::vector<std::string> names{"s.corrupt-20260304-102005-10",
+                                         "s.corrupt-20260304-102005-9",
+                                         "s.corrupt",
+                                         "s.corrupt-20260304-102005",
+                                         "s.corrupt-junk",
+                                         "other.corrupt",
+                                         "s.corrupt-20250101-000000"};
+    EXPECT_EQ(engine::QuarantineOverflow("s.corrupt", names, 2),
+              (std::vector<std::string>{"s.corrupt", "s.corrupt-20250101-000000",
+                                        "s.corrupt-20260304-102005"}));
 }
 
 TEST_F(AtomicFileTest, APieceByPieceFileAppearsOnlyWhenCommitted) {

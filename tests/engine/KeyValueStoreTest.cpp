@@ -1,4 +1,5 @@
 #include "engine/io/KeyValueStore.h"
+#include "support/QuarantinedFiles.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
@@ -71,13 +72,11 @@ TEST_F(KeyValueStoreTest, CorruptFileIsMovedAsideReportedAndNotOverwritten) {
     engine::KeyValueStore store(file_);
     EXPECT_FALSE(store.HasKey("a"));
     EXPECT_TRUE(log.Contains("not a JSON object"));
-    fs::path aside = file_;
-    aside += ".corrupt";
-    EXPECT_EQ(engine::ReadWholeFile(aside).value_or(""), "{\"a\": 1,");
+    EXPECT_EQ(testsupport::NewestQuarantinedText(file_).value_or(""), "{\"a\": 1,");
 
     store.SetInt("b", 2);
     ASSERT_TRUE(store.Save());
-    EXPECT_EQ(engine::ReadWholeFile(aside).value_or(""), "{\"a\": 1,");
+    EXPECT_EQ(testsupport::NewestQuarantinedText(file_).value_or(""), "{\"a\": 1,");
     EXPECT_EQ(engine::KeyValueStore(file_).GetInt("b"), 2);
 }
 
@@ -85,9 +84,7 @@ TEST_F(KeyValueStoreTest, JsonThatIsNotAnObjectCountsAsCorrupt) {
     ASSERT_TRUE(engine::WriteFileAtomically(file_, "[1, 2]"));
     engine::ScopedLogCapture log;
     engine::KeyValueStore store(file_);
-    fs::path aside = file_;
-    aside += ".corrupt";
-    EXPECT_TRUE(fs::exists(aside));
+    EXPECT_EQ(testsupport::QuarantinedCopies(file_).size(), 1u);
     EXPECT_FALSE(fs::exists(file_));
 }
 

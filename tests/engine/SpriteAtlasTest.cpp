@@ -92,6 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"texture": "a.png", "frames": [{"name": "a", "x": 0, "y": 0, "w": 10, "h": 10,
                          "border": {"top": -1}}]})",
             "border \"top\""},
+        BadAtlasCase{"PositionPastTheInt",
+                     R"({"texture": "a.png", "frames": [{"name": "a", "x": 4294967296, "y": 0,
+                         "w": 4, "h": 4}]})",
+                     "\"x\" is out of range"},
+        BadAtlasCase{"SizePastTheInt",
+                     R"({"texture": "a.png", "frames": [{"name": "a", "x": 0, "y": 0,
+                         "w": 4, "h": 18446744073709551615}]})",
+                     "\"h\" is out of range"},
+        BadAtlasCase{"BorderPastTheFloat",
+                     R"({"texture": "a.png", "frames": [{"name": "a", "x": 0, "y": 0, "w": 10,
+                         "h": 10, "border": {"left": 1e300}}]})",
+                     "border \"left\" is out of range"},
+        BadAtlasCase{"NestedPastTheLimit",
+                     R"({"texture": "a.png", "frames": [[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]})",
+                     "nesting deeper than 16 levels"},
         BadAtlasCase{
             "DuplicateName",
             R"({"texture": "a.png", "frames": [{"name": "a", "x": 0, "y": 0, "w": 4, "h": 4},
@@ -153,4 +168,11 @@ TEST(SpriteAtlas, UnusableFilesGiveNoAtlasAndSayWhy) {
         R"({"texture": "small.png", "frames": [{"name": "big", "x": 8, "y": 0, "w": 16, "h": 16}]})");
     EXPECT_EQ(engine::SpriteAtlas::Load(files.renderer, outside), nullptr);
     EXPECT_TRUE(capture.Contains("\"big\" reaches outside the 16x16 texture"));
+
+    // At the top of the int range the frame's far edge must not wrap round past the check.
+    const auto wraps = files.WriteJson(
+        "c.json", R"({"texture": "small.png", "frames": [{"name": "top", "x": 2147483600, "y": 0,
+                       "w": 100, "h": 16}]})");
+    EXPECT_EQ(engine::SpriteAtlas::Load(files.renderer, wraps), nullptr);
+    EXPECT_TRUE(capture.Contains("\"top\" reaches outside the 16x16 texture"));
 }

@@ -1,4 +1,5 @@
 #include "framework/settings/SettingsStore.h"
+#include "support/QuarantinedFiles.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
@@ -18,7 +19,10 @@ using nlohmann::json;
 
 class SettingsStoreTest : public ::testing::Test {
   protected:
-    fs::path Aside(const fs::path& p) const { return fs::path(p.string() + ".corrupt"); }
+    // The text of the newest copy of `p` set aside as damaged, "<none>" when there is none.
+    static std::string Aside(const fs::path& p) {
+        return testsupport::NewestQuarantinedText(p).value_or("<none>");
+    }
     fs::path Backup() const { return fs::path(path_.string() + ".bak"); }
     void WriteRaw(const fs::path& p, const std::string& text) const {
         ASSERT_TRUE(engine::WriteFileAtomically(p, text));
@@ -127,14 +131,14 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndPlayGoesOnEmpty) {
         EXPECT_EQ(store.LoadedFrom(), SettingsSource::None);
         EXPECT_EQ(store.Count(), 0u);
         EXPECT_FALSE(fs::exists(path_));
-        EXPECT_EQ(engine::ReadWholeFile(Aside(path_)).value_or("<none>"), text);
+        EXPECT_EQ(Aside(path_), text);
         EXPECT_TRUE(log.Contains("damaged"));
         EXPECT_TRUE(log.Contains("empty settings"));
 
         store.SetInt("BestScore", 9);
         ASSERT_TRUE(store.Save());
         EXPECT_EQ(SettingsStore(path_).GetInt("BestScore"), 9);
-        EXPECT_EQ(engine::ReadWholeFile(Aside(path_)).value_or("<none>"), text);
+        EXPECT_EQ(Aside(path_), text);
     }
 }
 
@@ -145,7 +149,7 @@ TEST_F(SettingsStoreTest, DamagedFileFallsBackToTheBackup) {
     SettingsStore store(path_);
     EXPECT_EQ(store.LoadedFrom(), SettingsSource::Backup);
     EXPECT_EQ(store.GetInt("generation"), 1);
-    EXPECT_TRUE(fs::exists(Aside(path_)));
+    EXPECT_NE(Aside(path_), "<none>");
     EXPECT_TRUE(log.Contains("backup"));
 
     // The main file is written again at the next save, even with nothing changed, and the good
@@ -183,8 +187,8 @@ TEST_F(SettingsStoreTest, BothCopiesDamagedStartsEmptyAndKeepsBothAside) {
     SettingsStore store(path_);
     EXPECT_EQ(store.LoadedFrom(), SettingsSource::None);
     EXPECT_EQ(store.Count(), 0u);
-    EXPECT_EQ(engine::ReadWholeFile(Aside(path_)).value_or(""), "garbage");
-    EXPECT_EQ(engine::ReadWholeFile(Aside(Backup())).value_or(""), "more garbage");
+    EXPECT_EQ(Aside(path_), "garbage");
+    EXPECT_EQ(Aside(Backup()), "more garbage");
 }
 
 TEST_F(SettingsStoreTest, ValueOfAnotherTypeReadsAsTheDefaultWithAWarning) {

@@ -1,4 +1,5 @@
 #include "framework/resource/update/VersionListCheck.h"
+#include "support/QuarantinedFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ TEST(VersionListCheckTest, FallbackUnpacksThePackagedListOnlyWhenNoGoodLocalOne)
 
     ASSERT_TRUE(engine::WriteFileAtomically(rw / LocalVersionListName, "{damaged"));
     EXPECT_EQ(LoadOrUnpackLocalVersionList(packaged, rw).List->InternalResourceVersion, 12);
-    EXPECT_EQ(engine::ReadWholeFile(rw / "VersionList.json.corrupt"), "{damaged");
+    EXPECT_EQ(testsupport::NewestQuarantinedText(rw / "VersionList.json"), "{damaged");
 
     std::filesystem::remove(rw / LocalVersionListName);
     ASSERT_TRUE(engine::WriteFileAtomically(packaged, "not packed"));

@@ -15,8 +15,7 @@ class ScopedTempDir {
   public:
     explicit ScopedTempDir(const std::string& prefix)
         : path_(std::filesystem::temp_directory_path() /
-                (prefix + "-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                (prefix + "-" + std::to_string(::getpid()) + "-" + TestName())) {
         std::filesystem::remove_all(path_);
     }
     ~ScopedTempDir() {
@@ -29,6 +28,14 @@ class ScopedTempDir {
     const std::filesystem::path& Path() const { return path_; }
 
   private:
+    // A parametrised test's name holds a "/", which would leave its parent folder behind.
+    static std::string TestName() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        return name;
+    }
+
     std::filesystem::path path_;
 };
 

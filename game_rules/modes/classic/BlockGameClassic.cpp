@@ -4,6 +4,7 @@
 #include "engine/async/TaskCanceled.h"
 #include "engine/core/Log.h"
 #include "game_rules/GameConstant.h"
+#include "game_rules/PlayLimits.h"
 #include "game_rules/modes/ClearPresentation.h"
 
 #include <algorithm>
@@ -22,7 +23,10 @@ constexpr std::int32_t BoardClearedMinScore = 200;
 
 // n lines at once score n x max(n - 1, 1) x 10, times the clearing turn's place in its combo.
 int LineClearGain(int lineCount, int comboCount) {
-    return lineCount * std::max(lineCount - 1, 1) * (std::max(comboCount, 0) + 1) * 10;
+    // In 64 bits and capped: a long enough combo must not wrap the gain negative.
+    const std::int64_t gain = std::int64_t{lineCount} * std::max(lineCount - 1, 1) *
+                              (std::int64_t{std::max(comboCount, 0)} + 1) * 10;
+    return static_cast<int>(std::min<std::int64_t>(gain, PlayLimits::MaxCount));
 }
 
 bool HoldsAGroup(const BlockGroupDataList& groups) {
@@ -82,7 +86,7 @@ engine::Task<void> BlockGameClassic::Init(GameStateClassicSerializableData data)
 }
 
 void BlockGameClassic::AddScore(int scoreAdd, bool showInUI) {
-    _score += scoreAdd;
+    _score = PlayLimits::SaturatingAdd(_score, scoreAdd);
     if (showInUI) UIClassic().AddScore(scoreAdd, _score);
 }
 
@@ -102,7 +106,7 @@ engine::Task<void> BlockGameClassic::OnLineClear(
     const int gain =
         LineClearGain(static_cast<int>(rowIndexes.size() + colIndexes.size()), comboCount);
     // Before anything is shown: the presentation counts the display up to the new total.
-    _score += gain;
+    _score = PlayLimits::SaturatingAdd(_score, gain);
 
     std::unique_ptr<GameEffect::IBlockLineClear> presentation =
         UI().CreateClearLineEffect(rowIndexes, colIndexes, std::move(placeCells), gain, comboCount);

@@ -1,6 +1,7 @@
 #include "game_rules/records/json/BoardMapJson.h"
 
 #include "game_rules/BlockColor.h"
+#include "game_rules/records/json/JsonLimits.h"
 
 #include <fmt/format.h>
 
@@ -141,7 +142,14 @@ std::shared_ptr<BlockGroupData<>> ReadBlockGroup(const Json& value, const JsonPa
     if (shapeValue == nullptr) {
         JsonRead::Fail(at.Key("BlocksData"), "a block group needs its shape");
     }
-    group->SetBlocksData(ReadBoardMap(*shapeValue, at.Key("BlocksData")));
+    std::shared_ptr<BlockDataMapExtra> shape = ReadBoardMap(*shapeValue, at.Key("BlocksData"));
+    if (shape &&
+        (shape->Width() > JsonLimits::MaxShapeSide || shape->Height() > JsonLimits::MaxShapeSide)) {
+        JsonRead::Fail(at.Key("BlocksData"),
+                       fmt::format("a {0}x{1} shape is larger than {2}x{2}", shape->Width(),
+                                   shape->Height(), JsonLimits::MaxShapeSide));
+    }
+    group->SetBlocksData(std::move(shape));
     return group;
 }
 

@@ -1,5 +1,7 @@
 #include "game_rules/records/json/JsonReader.h"
 
+#include "engine/io/BoundedJson.h"
+#include "game_rules/PlayLimits.h"
 #include "game_rules/records/JsonConvertError.h"
 #include "game_rules/records/json/JsonLimits.h"
 
@@ -34,21 +36,11 @@ void Fail(const JsonPath& at, std::string_view what) {
 }
 
 Json Parse(std::string_view text) {
-    const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t event, Json&) {
-        // depth counts the containers already open around the one that starts.
-        if ((event == Json::parse_event_t::object_start ||
-             event == Json::parse_event_t::array_start) &&
-            depth >= JsonLimits::MaxDepth) {
-            throw JsonConvertError(
-                fmt::format("read failed: nesting deeper than {0} levels", JsonLimits::MaxDepth));
-        }
-        return true;
-    };
-    try {
-        return Json::parse(text.begin(), text.end(), limitDepth);
-    } catch (const Json::exception& e) {
-        throw JsonConvertError(fmt::format("not valid JSON: {0}", e.what()));
-    }
+    std::string why;
+    std::optional<Json> parsed =
+        engine::BoundedJson::Parse(text, {JsonLimits::MaxBytes, JsonLimits::MaxDepth}, why);
+    if (!parsed) throw JsonConvertError(fmt::format("read failed: {0}", why));
+    return std::move(*parsed);
 }
 
 std::string_view KindName(const Json& value) {
@@ -147,6 +139,16 @@ void ReadInt32Member(const Json& object, std::string_view key, std::int32_t& tar
 
 void ReadBoolMember(const Json& object, std::string_view key, bool& target, const JsonPath& at) {
     if (const Json* value = FindMember(object, key)) target = ReadBool(*value, at.Key(key));
+}
+
+void ReadCountMember(const Json& object, std::string_view key, std::int32_t& target,
+                     const JsonPath& at) {
+    std::int32_t count = target;
+    ReadInt32Member(object, key, count, at);
+    if (count > PlayLimits::MaxCount) {
+        Fail(at.Key(key), fmt::format("{0} is more than {1}", count, PlayLimits::MaxCount));
+    }
+    target = count;
 }
 
 int ReadSideMember(const Json& object, std::string_view key, const JsonPath& at) {

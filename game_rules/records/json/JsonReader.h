@@ -63,6 +63,10 @@ void ReadInt32Member(const Json& object, std::string_view key, std::int32_t& tar
 void ReadBoolMember(const Json& object, std::string_view key, bool& target, const JsonPath& at);
 
 // A size member ("Width", "Height"): 0 when missing, else 0 to JsonLimits::MaxBoardSide.
+// A member that counts something in play (score, combo, places, games): refused past
+// PlayLimits::MaxCount, so play can go on adding to it without overflowing.
+void ReadCountMember(const Json& object, std::string_view key, std::int32_t& target,
+                     const JsonPath& at);
 int ReadSideMember(const Json& object, std::string_view key, const JsonPath& at);
 
 // A grid written as `width` column arrays of `height` values each. Calls

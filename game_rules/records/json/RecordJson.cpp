@@ -72,15 +72,15 @@ void ReadCommon(const Json& document, GameSnapshotData& snapshot, const JsonPath
     if (const Json* board = FindMember(document, "BoardMap")) {
         snapshot.BoardMap = BoardMapJson::ReadBoardMap(*board, at.Key("BoardMap"));
     }
-    JsonRead::ReadInt32Member(document, "CurrentScore", snapshot.CurrentScore, at);
+    JsonRead::ReadCountMember(document, "CurrentScore", snapshot.CurrentScore, at);
     if (const Json* groups = FindMember(document, "BlockGroupDatas")) {
         snapshot.BlockGroupDatas = ReadBlockGroups(*groups, at.Key("BlockGroupDatas"));
     }
-    JsonRead::ReadInt32Member(document, "Combo", snapshot.Combo, at);
-    JsonRead::ReadInt32Member(document, "ComboMissPlaceCount", snapshot.ComboMissPlaceCount, at);
-    JsonRead::ReadInt32Member(document, "RevivalCount", snapshot.RevivalCount, at);
-    JsonRead::ReadInt32Member(document, "GenerateBlockCount", snapshot.GenerateBlockCount, at);
-    JsonRead::ReadInt32Member(document, "PlaceCount", snapshot.PlaceCount, at);
+    JsonRead::ReadCountMember(document, "Combo", snapshot.Combo, at);
+    JsonRead::ReadCountMember(document, "ComboMissPlaceCount", snapshot.ComboMissPlaceCount, at);
+    JsonRead::ReadCountMember(document, "RevivalCount", snapshot.RevivalCount, at);
+    JsonRead::ReadCountMember(document, "GenerateBlockCount", snapshot.GenerateBlockCount, at);
+    JsonRead::ReadCountMember(document, "PlaceCount", snapshot.PlaceCount, at);
 }
 
 }  // namespace
@@ -115,8 +115,8 @@ void Read(const Json& document, ClassicGameSnapshotData& snapshot) {
     const JsonPath at = JsonPath::Root();
     JsonRead::ExpectObject(document, at);
     JsonRead::ReadBoolMember(document, "HasRecordBreak", snapshot.HasRecordBreak, at);
-    JsonRead::ReadInt32Member(document, "BestScoreAtStart", snapshot.BestScoreAtStart, at);
-    JsonRead::ReadInt32Member(document, "PlayTimes", snapshot.PlayTimes, at);
+    JsonRead::ReadCountMember(document, "BestScoreAtStart", snapshot.BestScoreAtStart, at);
+    JsonRead::ReadCountMember(document, "PlayTimes", snapshot.PlayTimes, at);
     ReadCommon(document, snapshot, at);
 }
 

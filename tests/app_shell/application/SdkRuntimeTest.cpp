@@ -1,4 +1,5 @@
 #include "app_shell/application/SdkRuntime.h"
+#include "support/QuarantinedFiles.h"
 
 #include "ad_sdk/core/ZQPlayerPrefs.h"
 #include "app_shell/application/Application.h"
@@ -82,7 +83,7 @@ TEST_F(SdkRuntimeTest, DamagedStoreIsSetAsideAndTheRunGoesOnWithAnEmptyOne) {
     NewProcess();
     Application app(options_);
     EXPECT_FALSE(ZQPlayerPrefs::HasKey("Language"));
-    EXPECT_EQ(engine::ReadWholeFile(std::filesystem::path(PrefsFile()) += ".corrupt"), damaged);
+    EXPECT_EQ(testsupport::NewestQuarantinedText(PrefsFile()), damaged);
     ZQPlayerPrefs::SetString("Language", "Spanish");
     Frames(app, 1);
     EXPECT_EQ(OnDisk().GetString("Language"), "Spanish");

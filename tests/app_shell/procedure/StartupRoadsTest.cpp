@@ -11,6 +11,7 @@
 #include "framework/datatable/DataTableManager.h"
 #include "framework/resource/update/Crc32.h"
 #include "framework/resource/update/VersionListCheck.h"
+#include "support/QuarantinedFiles.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <fmt/format.h>
@@ -460,7 +461,7 @@ TEST(StartupTables, ADownloadedTableThatDoesNotReadIsSetAsideForTheShippedOne) {
     EXPECT_TRUE(rig.procedures->IsCurrent<ProcedureGameMain>());
     EXPECT_TRUE(tables.HasDataTable("Theme"));
     EXPECT_FALSE(std::filesystem::exists(rig.readWrite / "DataTables/Theme.txt"));
-    EXPECT_EQ(engine::ReadWholeFile(rig.readWrite / "DataTables/Theme.txt.corrupt"), garbled);
+    EXPECT_EQ(testsupport::NewestQuarantinedText(rig.readWrite / "DataTables/Theme.txt"), garbled);
     const auto local = GameFramework::LoadLocalVersionList(rig.readWrite);
     ASSERT_TRUE(local.List.has_value()) << local.Error;
     for (const auto& file : local.List->Files)

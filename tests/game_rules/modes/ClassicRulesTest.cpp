@@ -2,10 +2,13 @@
 // the best-score flags, the play counter, Init and the save record.
 
 #include "engine/async/TaskCanceled.h"
+#include "game_rules/PlayLimits.h"
 #include "game_rules/modes/fakes/ModeRig.h"
 #include "game_rules/records/JsonConvertHelper.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include <stdexcept>
 
@@ -142,6 +145,20 @@ TEST_F(ClassicRules, ConsecutiveClearingTurnsRaiseTheGainAndShakeFromTheThird) {
     EXPECT_EQ(rig.base.ui.shakes, (std::vector<int>{0, 1, 2}));
     // Five single cells and the gains.
     EXPECT_EQ(game().Score(), 5 + 150);
+}
+
+// --- scores at the top of the range
+
+TEST_F(ClassicRules, ScoreAndComboNearTheIntsTopStopAtTheLimitInsteadOfWrapping) {
+    // Resumed with score and combo near INT_MAX (kept in memory, as a save from an older version
+    // could have held them): a clearing placement must neither overflow the gain nor the score.
+    constexpr int nearTop = std::numeric_limits<int>::max() - 3;
+    rig.Start(ClassicResume(Board8({".#######"}), Singles(), nearTop, nearTop));
+    rig.Place(0, Vector2Int(0, 0));
+    EXPECT_EQ(game().Score(), PlayLimits::MaxCount);
+    EXPECT_EQ(rig.base.ui.presentations.back().scoreAdd, PlayLimits::MaxCount);
+    rig.Place(1, Vector2Int(5, 5));
+    EXPECT_EQ(game().Score(), PlayLimits::MaxCount);
 }
 
 // --- placement points and combo breaks

@@ -52,6 +52,20 @@ std::string WithSlots(const std::string& slots) {
 
 const std::string kShape = R"({"Grid":[[true]],"Width":1,"Height":1})";
 
+// A shape document of w x h empty cells.
+std::string Shape(int w, int h) {
+    std::string column = "[";
+    for (int y = 0; y < h; ++y)
+        column += y == 0 ? "false" : ",false";
+    column += "]";
+    std::string grid = "[";
+    for (int x = 0; x < w; ++x)
+        grid += (x == 0 ? "" : ",") + column;
+    grid += "]";
+    return R"({"Grid":)" + grid + R"(,"Width":)" + std::to_string(w) + R"(,"Height":)" +
+           std::to_string(h) + "}";
+}
+
 std::string Nested(int depth) {
     return R"({"Later":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
 }
@@ -76,6 +90,12 @@ const std::vector<MalformedCase>& Cases() {
          "-2147483649 is not a 32-bit integer"},
         {"ScoreBeyond64Bits", Reader::Classic, R"({"PlaceCount":184467440737095516160})",
          "at $.PlaceCount:"},
+        {"ScorePastTheCountLimit", Reader::Classic, R"({"CurrentScore":2147483647})",
+         "at $.CurrentScore: 2147483647 is more than 999999999"},
+        {"ComboPastTheCountLimit", Reader::Adventure, R"({"Combo":1000000000})",
+         "at $.Combo: 1000000000 is more than 999999999"},
+        {"PlayTimesPastTheCountLimit", Reader::Classic, R"({"PlayTimes":2000000000})",
+         "at $.PlayTimes: 2000000000 is more than 999999999"},
         {"RecordBreakNumber", Reader::Classic, R"({"HasRecordBreak":1})",
          "at $.HasRecordBreak: expected a boolean, found a number"},
         {"BoardNotObject", Reader::Classic, WithBoard("[]"),
@@ -134,6 +154,12 @@ const std::vector<MalformedCase>& Cases() {
          "at $.BlockGroupDatas[0].BlocksData: a block group needs its shape"},
         {"GroupShapeNull", Reader::Classic, WithSlots(R"([null,null,{"BlocksData":null}])"),
          "at $.BlockGroupDatas[2].BlocksData: a block group needs its shape"},
+        {"GroupShapeLargerThanTheBoard", Reader::Classic,
+         WithSlots(R"([{"BlocksData":)" + Shape(64, 64) + "},null,null]"),
+         "at $.BlockGroupDatas[0].BlocksData: a 64x64 shape is larger than 8x8"},
+        {"GroupShapeOneTooWide", Reader::Classic,
+         WithSlots(R"([{"BlocksData":)" + Shape(9, 1) + "},null,null]"),
+         "a 9x1 shape is larger than 8x8"},
         {"GroupColourOutOfRange", Reader::Classic,
          WithSlots(R"([{"BlocksData":)" + kShape + R"(,"Color":9},null,null])"),
          "at $.BlockGroupDatas[0].Color: 9 is not a block colour"},
@@ -200,6 +226,12 @@ TEST(MalformedJson, NestingUpToTheLimitIsRead) {
     // The document's own object is one level; 31 more inside an unknown key still read.
     const auto read = Json::ToObject<ClassicGameSnapshotData>(Nested(31));
     EXPECT_TRUE(read.has_value());
+}
+
+TEST(MalformedJson, AShapeAsLargeAsTheBoardIsRead) {
+    const auto group = Json::ToBlockGroupData(R"({"BlocksData":)" + Shape(8, 8) + "}");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->BlocksData()->Width(), 8);
 }
 
 TEST(MalformedJson, SidesAtTheLimitAreRead) {

@@ -7,6 +7,7 @@
 #include "app_shell/localization/RuntimeLocalizationComponent.h"
 #include "app_shell/theme/ThemeComponent.h"
 #include "app_shell/ui/UIManagerComponent.h"
+#include "engine/core/Log.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/platform/HeadlessDisplay.h"
 #include "engine/scene/CanvasGroup.h"
@@ -119,6 +120,29 @@ TEST_F(GameScreensTest, AFirstRunOpensTheClassicGameAndADropByPointerIsPlayedAnd
     EXPECT_TRUE(screen.Board()->GetBlockByPos(0, 0) != nullptr);
     GameFramework::SettingsStore stored(options_.DataFolder / "settings.json");
     EXPECT_TRUE(stored.Has(FrameworkComponents::AccountComponent::GetSnapshotSaveKey()));
+}
+
+TEST_F(GameScreensTest, APlayerFolderThatCannotBeWrittenIsToldOnceWithAToast) {
+    AppShell::Application app(options_);
+    ASSERT_TRUE(RunUntil(app, Playing));
+    ASSERT_TRUE(Toasts(app).empty());
+    // The settings file's place taken by a folder: no save can replace it.
+    const std::filesystem::path file = options_.DataFolder / "settings.json";
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "inner");
+
+    engine::ScopedLogCapture log;
+    app.Setting().SetInt("LowGradeCount", 3);
+    EXPECT_FALSE(app.Setting().Save());
+    EXPECT_FALSE(app.Setting().Save());
+    const std::vector<UI::UIToast*> shown = Toasts(app);
+    ASSERT_EQ(shown.size(), 1u) << "told once, not once per failed save";
+    EXPECT_EQ(shown.front()->TxtText().GetText(), "Settings not saved");
+    ASSERT_TRUE(RunUntil(app, [&] { return Toasts(app).empty(); }));
+    EXPECT_FALSE(app.Setting().Save());
+    EXPECT_TRUE(Toasts(app).empty()) << "not again in the same run";
+    EXPECT_NE(Screen(), nullptr) << "the game goes on";
+    std::filesystem::remove_all(file);
 }
 
 TEST_F(GameScreensTest, AToastFadesInOverThePlayingGameAndCallsBackOnceGone) {

@@ -16,6 +16,8 @@
 #include "support/ScopedTempDir.h"
 #include "tools/content_server/ContentServer.h"
 
+#include "support/ServedApplicationTest.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -31,18 +33,9 @@ using Velmora::scripts::Procedure::ProcedureGameMain;
 
 // The real application, headless on a fixed step, against the shipped content folder served
 // on a free port, with the player's data in a folder of the test's own.
-class ApplicationTest : public ::testing::Test {
+class ApplicationTest : public test_support::ServedApplicationTest {
   protected:
-    ApplicationTest() : temp_("application") {
-        server_.Start();
-        options_ =
-            test_support::HeadlessApplicationOptions(temp_.Path() / "player", server_.BaseUrl());
-    }
-    ~ApplicationTest() override {
-        // The application makes its server the game's; the next test starts on the default.
-        Velmora::scripts::Constant::AppConstant::SetContentServerAddress(
-            Velmora::scripts::Constant::AppConstant::DefaultContentServerAddress);
-    }
+    ApplicationTest() : ServedApplicationTest("application") {}
 
     // Frames until `done`; false after ten seconds of waiting on the loopback server.
     bool RunUntil(Application& app, const std::function<bool()>& done) {
@@ -57,11 +50,6 @@ class ApplicationTest : public ::testing::Test {
     bool ReachesTheEnd(Application& app) {
         return RunUntil(app, [&] { return app.Procedures().IsCurrent<ProcedureGameMain>(); });
     }
-
-    testsupport::ScopedTempDir temp_;
-    content_server::ContentServer server_{
-        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {}}};
-    ApplicationOptions options_;
 };
 
 TEST_F(ApplicationTest, HeadlessRunGoesFromLaunchToTheEndOfStartUpAndFetchesTheServedContent) {

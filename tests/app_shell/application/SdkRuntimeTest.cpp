@@ -11,6 +11,8 @@
 #include "support/ScopedTempDir.h"
 #include "tools/content_server/ContentServer.h"
 
+#include "support/ServedApplicationTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,17 +22,9 @@ using Velmora::scripts::AppShell::SdkRuntime;
 using ZQ::ZQPlayerPrefs;
 
 // The real application, headless, and the SDK's key-value store in its player folder.
-class SdkRuntimeTest : public ::testing::Test {
+class SdkRuntimeTest : public test_support::ServedApplicationTest {
   protected:
-    SdkRuntimeTest() : temp_("sdk-runtime") {
-        server_.Start();
-        options_ =
-            test_support::HeadlessApplicationOptions(temp_.Path() / "player", server_.BaseUrl());
-    }
-    ~SdkRuntimeTest() override {
-        Velmora::scripts::Constant::AppConstant::SetContentServerAddress(
-            Velmora::scripts::Constant::AppConstant::DefaultContentServerAddress);
-    }
+    SdkRuntimeTest() : ServedApplicationTest("sdk-runtime") {}
 
     std::filesystem::path PrefsFile() const {
         return options_.DataFolder / std::string(SdkRuntime::kPrefsFileName);
@@ -43,11 +37,6 @@ class SdkRuntimeTest : public ::testing::Test {
     }
     // The next start is a new process: nothing of this one's memory is left.
     static void NewProcess() { engine::KeyValueStore::Shared() = engine::KeyValueStore(); }
-
-    testsupport::ScopedTempDir temp_;
-    content_server::ContentServer server_{
-        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {}}};
-    Velmora::scripts::AppShell::ApplicationOptions options_;
 };
 
 TEST_F(SdkRuntimeTest, RecordsOfOneRunAreThereInTheNextOverTheSameFolder) {

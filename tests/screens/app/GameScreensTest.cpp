@@ -25,6 +25,8 @@
 #include "support/ScopedTempDir.h"
 #include "tools/content_server/ContentServer.h"
 
+#include "support/ServedApplicationTest.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -36,18 +38,11 @@ using namespace Velmora::scripts;
 
 // The game as it ships, headless on a fixed step: start-up against the shipped content served
 // on loopback, then the first screen, which on a first run is the Classic game.
-class GameScreensTest : public ::testing::Test {
+class GameScreensTest : public test_support::ServedApplicationTest {
   protected:
-    GameScreensTest() : temp_("game-screens") {
-        server_.Start();
-        options_ =
-            test_support::HeadlessApplicationOptions(temp_.Path() / "player", server_.BaseUrl());
+    GameScreensTest() : ServedApplicationTest("game-screens") {
         options_.Seed = 11;
         options_.InstallComponents = UI::InstallGameScreens;
-    }
-    ~GameScreensTest() override {
-        Constant::AppConstant::SetContentServerAddress(
-            Constant::AppConstant::DefaultContentServerAddress);
     }
 
     bool RunUntil(AppShell::Application& app, const std::function<bool()>& done) {
@@ -81,11 +76,6 @@ class GameScreensTest : public ::testing::Test {
     static std::vector<UI::UIToast*> Toasts(AppShell::Application& app) {
         return app.Host().GetScene().FindComponents<UI::UIToast>();
     }
-
-    testsupport::ScopedTempDir temp_;
-    content_server::ContentServer server_{
-        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {}}};
-    AppShell::ApplicationOptions options_;
 };
 
 TEST_F(GameScreensTest, AFirstRunOpensTheClassicGameAndADropByPointerIsPlayedAndSaved) {

@@ -14,6 +14,8 @@
 #include "support/ScopedTempDir.h"
 #include "tools/content_server/ContentServer.h"
 
+#include "support/ServedApplicationTest.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,12 +29,9 @@ using FrameworkComponents::BgmPlayer;
 
 // The game as it ships, headless on its fixed step, with the player's music switched on: what
 // the sound service and the silent device play is what a player would hear.
-class GameSoundTest : public ::testing::Test {
+class GameSoundTest : public test_support::ServedApplicationTest {
   protected:
-    GameSoundTest() : temp_("game-sound") {
-        server_.Start();
-        options_ =
-            test_support::HeadlessApplicationOptions(temp_.Path() / "player", server_.BaseUrl());
+    GameSoundTest() : ServedApplicationTest("game-sound") {
         options_.Seed = 5;
         options_.InstallComponents = UI::InstallGameScreens;
         // Music starts muted on a fresh install; this player has turned it on.
@@ -41,10 +40,6 @@ class GameSoundTest : public ::testing::Test {
         stored.SetBool("IsMuteMusic", false);
         EXPECT_TRUE(stored.Save());
         app_ = std::make_unique<AppShell::Application>(options_);
-    }
-    ~GameSoundTest() override {
-        Constant::AppConstant::SetContentServerAddress(
-            Constant::AppConstant::DefaultContentServerAddress);
     }
 
     // Start-up waits for the loopback server's answers, which take real time, not frames.
@@ -106,10 +101,6 @@ class GameSoundTest : public ::testing::Test {
         return started;
     }
 
-    testsupport::ScopedTempDir temp_;
-    content_server::ContentServer server_{
-        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {}}};
-    AppShell::ApplicationOptions options_;
     std::unique_ptr<AppShell::Application> app_;
 };
 

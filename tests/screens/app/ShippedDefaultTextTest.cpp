@@ -15,6 +15,8 @@
 #include "support/ScopedTempDir.h"
 #include "tools/content_server/ContentServer.h"
 
+#include "support/ServedApplicationTest.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -51,12 +53,9 @@ std::string ChangedDefaultText(const std::string& shipped) {
 
 // The game as it ships, headless, from a copy of the shipped data whose default configuration
 // text was changed: what the game's readers of remote keys see is that text.
-class ShippedDefaultTextTest : public ::testing::Test {
+class ShippedDefaultTextTest : public test_support::ServedApplicationTest {
   protected:
-    ShippedDefaultTextTest() : temp_("shipped-default-text") {
-        server_.Start();
-        options_ =
-            test_support::HeadlessApplicationOptions(temp_.Path() / "player", server_.BaseUrl());
+    ShippedDefaultTextTest() : ServedApplicationTest("shipped-default-text") {
         options_.Seed = 3;
         options_.InstallComponents = UI::InstallGameScreens;
         const std::filesystem::path shipped = temp_.Path() / "data";
@@ -68,10 +67,6 @@ class ShippedDefaultTextTest : public ::testing::Test {
         EXPECT_TRUE(engine::WriteFileAtomically(shipped / "Text/default.txt",
                                                 ChangedDefaultText(text.value_or(""))));
         options_.ShippedDataFolder = shipped;
-    }
-    ~ShippedDefaultTextTest() override {
-        Constant::AppConstant::SetContentServerAddress(
-            Constant::AppConstant::DefaultContentServerAddress);
     }
 
     static UI::UIGameClassic* Screen() {
@@ -90,11 +85,6 @@ class ShippedDefaultTextTest : public ::testing::Test {
         }
         return false;
     }
-
-    testsupport::ScopedTempDir temp_;
-    content_server::ContentServer server_{
-        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {}}};
-    AppShell::ApplicationOptions options_;
 };
 
 TEST_F(ShippedDefaultTextTest, TheFirstGameAndEveryReaderSeeTheChangedText) {

@@ -5,15 +5,17 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/render/WindowCover.h"
+
 namespace engine {
 
 namespace {
 
 class SdlTexture final : public Texture {
   public:
-    SdlTexture(SDL_Texture* texture, int width, int height, std::uint64_t owner,
+    SdlTexture(SDL_Texture* texture, int width, int height, std::uint64_t owner, bool opaque,
                std::weak_ptr<bool> rendererAlive)
-        : Texture(width, height, owner),
+        : Texture(width, height, owner, opaque),
           texture_(texture),
           rendererAlive_(std::move(rendererAlive)) {}
     ~SdlTexture() override {
@@ -65,7 +67,7 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Surface& pixels) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     CountTexture();
     return std::make_shared<SdlTexture>(texture, pixels.Width(), pixels.Height(), RendererId(),
-                                        alive_);
+                                        pixels.Opaque(), alive_);
 }
 
 namespace {
@@ -75,14 +77,14 @@ namespace {
 // (seen with SDL 2.26 from about a quarter million pixels up: every full-screen picture).
 // Listing such a quad from its next corner, with the other diagonal, draws it as two
 // triangles instead. Smaller quads keep the copy, whose edges are cleaner on nine-slices.
+// The copy road draws unrotated quads itself, so this stays for what is left to geometry.
 constexpr float kLargeQuadArea = 200000.0f;
 
-void RotateLargeQuads(const SDL_Vertex* vertices, const int* indices, std::uint32_t count,
-                      std::vector<int>& out) {
-    out.assign(indices, indices + count);
+void RotateLargeQuads(const SDL_Vertex* vertices, std::vector<int>& indices) {
+    const std::size_t count = indices.size();
     if (count % 6 != 0) return;
     for (std::size_t q = 0; q < count; q += 6) {
-        int* i = out.data() + q;
+        int* i = indices.data() + q;
         const int a = i[0], b = i[1], c = i[2], d = i[5];
         if (i[3] != a || i[4] != c) continue;
         const float width = std::abs(vertices[c].position.x - vertices[a].position.x);
@@ -97,6 +99,26 @@ void RotateLargeQuads(const SDL_Vertex* vertices, const int* indices, std::uint3
     }
 }
 
+// A texel edge from a texture coordinate, when it lies on one (SDL copies whole texels).
+std::optional<int> TexelEdge(float uv, int size) {
+    const float texel = uv * static_cast<float>(size);
+    const float rounded = std::round(texel);
+    if (std::abs(texel - rounded) > 1e-3f) return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+// The texels a copy of the quad shows, or none when its texture coordinates fall between
+// texels or show nothing (geometry draws those). Any rectangle for a plain colour.
+std::optional<SDL_Rect> CopySource(const Texture* texture, const AxisQuad& quad) {
+    if (!texture) return SDL_Rect{};
+    const auto x0 = TexelEdge(std::min(quad.uLeft, quad.uRight), texture->Width());
+    const auto x1 = TexelEdge(std::max(quad.uLeft, quad.uRight), texture->Width());
+    const auto y0 = TexelEdge(std::min(quad.vTop, quad.vBottom), texture->Height());
+    const auto y1 = TexelEdge(std::max(quad.vTop, quad.vBottom), texture->Height());
+    if (!x0 || !x1 || !y0 || !y1 || *x1 <= *x0 || *y1 <= *y0) return std::nullopt;
+    return SDL_Rect{*x0, *y0, *x1 - *x0, *y1 - *y0};
+}
+
 }  // namespace
 
 Vector2 SdlRenderer::OutputSize() const {
@@ -105,18 +127,62 @@ Vector2 SdlRenderer::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+void SdlRenderer::DrawGeometry(SDL_Texture* texture) {
+    if (scratchIndices_.empty()) return;
+    RotateLargeQuads(scratch_.data(), scratchIndices_);
+    SDL_RenderGeometry(renderer_.get(), texture, scratch_.data(), static_cast<int>(scratch_.size()),
+                       scratchIndices_.data(), static_cast<int>(scratchIndices_.size()));
+    scratchIndices_.clear();
+}
+
+void SdlRenderer::DrawCopy(SDL_Texture* texture, const AxisQuad& quad, const SDL_Rect& source,
+                           float height) {
+    SDL_Renderer* r = renderer_.get();
+    const SDL_FRect target{quad.rect.XMin(), height - quad.rect.YMax(), quad.rect.width,
+                           quad.rect.height};
+    const SDL_Color c = ToSdl(quad.color);
+    if (!texture) {
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(r, &target);
+        return;
+    }
+    const int flip = (quad.uLeft > quad.uRight ? SDL_FLIP_HORIZONTAL : 0) |
+                     (quad.vTop > quad.vBottom ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (flip == 0)
+        SDL_RenderCopyF(r, texture, &source, &target);
+    else
+        SDL_RenderCopyExF(r, texture, &source, &target, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    // Geometry takes its colour from the vertices alone.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
 void SdlRenderer::Render(const RenderQueue& queue, Color background) {
     BeginFrame(queue);
+    copiedQuads_ = 0;
+    hiddenTriangles_ = 0;
     SDL_Renderer* r = renderer_.get();
-    const float height = OutputSize().y;
+    const Vector2 output = OutputSize();
+    const float height = output.y;
     SDL_RenderSetClipRect(r, nullptr);
     const SDL_Color bg = ToSdl(background);
     SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(r);
 
+    const bool copy = road_ == DrawRoad::Copy;
+    const QueuePosition first = copy ? FirstVisiblePosition(queue, output) : QueuePosition{};
     const auto vertices = queue.Vertices();
     const auto indices = queue.Indices();
-    for (const DrawItem& item : queue.Items()) {
+    const auto items = queue.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (i < first.item) {
+            hiddenTriangles_ += item.indexCount / 3;
+            continue;
+        }
         if (item.clip) {
             const SDL_Rect clip = ToSdlClip(*item.clip, height);
             if (clip.w == 0 || clip.h == 0) continue;
@@ -124,12 +190,11 @@ void SdlRenderer::Render(const RenderQueue& queue, Color background) {
         } else {
             SDL_RenderSetClipRect(r, nullptr);
         }
+        const auto own = vertices.subspan(item.firstVertex, item.vertexCount);
         scratch_.clear();
-        for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
-            const Vertex& v = vertices[item.firstVertex + i];
+        for (const Vertex& v : own)
             scratch_.push_back(
                 {{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-        }
         SDL_Texture* texture =
             item.texture ? static_cast<const SdlTexture&>(*item.texture).Native() : nullptr;
         // Textures are shared between items, so every item sets the blending it needs.
@@ -137,10 +202,33 @@ void SdlRenderer::Render(const RenderQueue& queue, Color background) {
             item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_SetRenderDrawBlendMode(r, blend);
         if (texture) SDL_SetTextureBlendMode(texture, blend);
-        RotateLargeQuads(scratch_.data(), indices.data() + item.firstIndex, item.indexCount,
-                         scratchIndices_);
-        SDL_RenderGeometry(r, texture, scratch_.data(), static_cast<int>(scratch_.size()),
-                           scratchIndices_.data(), static_cast<int>(scratchIndices_.size()));
+
+        const int* ownIndices = indices.data() + item.firstIndex;
+        scratchIndices_.clear();
+        if (!copy) {
+            scratchIndices_.assign(ownIndices, ownIndices + item.indexCount);
+            DrawGeometry(texture);
+            continue;
+        }
+        std::uint32_t at = i == first.item ? first.index : 0;
+        hiddenTriangles_ += at / 3;
+        while (at + 3 <= item.indexCount) {
+            if (at + 6 <= item.indexCount) {
+                const std::span<const int, 6> six(ownIndices + at, 6);
+                const auto quad = MatchAxisQuad(own, six);
+                const auto source = quad ? CopySource(item.texture.get(), *quad) : std::nullopt;
+                if (source) {
+                    DrawGeometry(texture);
+                    DrawCopy(texture, *quad, *source, height);
+                    ++copiedQuads_;
+                    at += 6;
+                    continue;
+                }
+            }
+            scratchIndices_.insert(scratchIndices_.end(), ownIndices + at, ownIndices + at + 3);
+            at += 3;
+        }
+        DrawGeometry(texture);
     }
     SDL_RenderSetClipRect(r, nullptr);
 }

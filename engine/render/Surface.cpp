@@ -86,4 +86,14 @@ void Surface::SetPixel(int x, int y, Rgba8 color) {
     std::memcpy(At(x, y), &color, sizeof color);
 }
 
+bool Surface::Opaque() const {
+    // Stops at the first see-through pixel, which most sprite atlases have near the top.
+    for (int y = 0; y < Height(); ++y) {
+        const std::uint8_t* row = At(0, y);
+        for (int x = 0; x < Width(); ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace engine

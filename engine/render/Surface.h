@@ -45,6 +45,8 @@ class Surface {
     // (0, 0) is the top-left pixel. Throws std::out_of_range outside the surface.
     Rgba8 Pixel(int x, int y) const;
     void SetPixel(int x, int y, Rgba8 color);
+    // Every pixel's alpha is 255.
+    bool Opaque() const;
     SDL_Surface* Get() const { return surface_.get(); }
 
   private:

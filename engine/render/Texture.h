@@ -21,15 +21,18 @@ class Texture {
     Vector2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     // Which renderer made it.
     std::uint64_t OwnerId() const { return ownerId_; }
+    // Every pixel fully opaque: whatever it covers is hidden.
+    bool Opaque() const { return opaque_; }
 
   protected:
-    Texture(int width, int height, std::uint64_t ownerId)
-        : width_(width), height_(height), ownerId_(ownerId) {}
+    Texture(int width, int height, std::uint64_t ownerId, bool opaque = false)
+        : width_(width), height_(height), ownerId_(ownerId), opaque_(opaque) {}
 
   private:
     int width_;
     int height_;
     std::uint64_t ownerId_;
+    bool opaque_;
 };
 
 }  // namespace engine

@@ -49,7 +49,8 @@ class WindowClosedFromOutside : public testing::TestWithParam<bool> {};
 TEST_P(WindowClosedFromOutside, EndsTheLoopAndTheProcessLives) {
     test_support::ScopedXServer server;
     if (!server.Available()) GTEST_SKIP() << "no Xvfb to open a real window in";
-    EXPECT_EXIT(std::exit(RunUntilClosedFromOutside(server, GetParam())),
+    EXPECT_EXIT(test_support::ScopedXServer::ExitWithoutLeakCheck(
+                    RunUntilClosedFromOutside(server, GetParam())),
                 testing::ExitedWithCode(0), "");
 }
 

@@ -1,5 +1,7 @@
 #include "support/ScopedXServer.h"
 
+#include <cstdio>
+
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -70,6 +72,11 @@ bool ScopedXServer::DestroyWindowFromOutside(SDL_Window& sdlWindow) const {
 
 void ScopedXServer::IgnoreLeaksInThisProcess() {
     if (__lsan_disable != nullptr) __lsan_disable();
+}
+
+void ScopedXServer::ExitWithoutLeakCheck(int code) {
+    std::fflush(nullptr);
+    ::_exit(code);
 }
 
 }  // namespace test_support

@@ -32,6 +32,10 @@ class ScopedXServer {
     // loads for it (D-Bus, Mesa) keep caches for the life of the process and are unloaded
     // before LeakSanitizer can name them, so its report would not be about the game.
     static void IgnoreLeaksInThisProcess();
+    // Ends such a child with `code` once its output is flushed, without the exit-time leak
+    // check: with those libraries' threads about, LeakSanitizer's own tracer can crash there
+    // and turn a clean exit into an abort.
+    [[noreturn]] static void ExitWithoutLeakCheck(int code);
 
   private:
     pid_t pid_ = -1;

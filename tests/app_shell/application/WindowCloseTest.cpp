@@ -109,9 +109,10 @@ TEST(WindowClose, DestroyedFromOutsideEndsTheRunWithCodeZeroAndSavesThePlayersCh
             test_support::ScopedXServer::IgnoreLeaksInThisProcess();
             ::setenv("DISPLAY", server.Display().c_str(), 1);
             ::setenv("SDL_VIDEODRIVER", "x11", 1);
-            std::exit(CloseAndCheck(temp.Path() / "player", [&](engine::SdlDisplay& display) {
-                server.DestroyWindowFromOutside(*display.Window());
-            }));
+            test_support::ScopedXServer::ExitWithoutLeakCheck(
+                CloseAndCheck(temp.Path() / "player", [&](engine::SdlDisplay& display) {
+                    server.DestroyWindowFromOutside(*display.Window());
+                }));
         },
         testing::ExitedWithCode(0), "");
 }

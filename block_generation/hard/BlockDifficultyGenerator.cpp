@@ -50,29 +50,30 @@ PairSummary<Ops> SummarizePair(const Ops& ops, const typename Ops::Board& board,
     PairSummary<Ops> summary;
     auto s1 = ops.Scratch(board);
     auto s2 = ops.Scratch(board);
-    const auto anchors1 = CachedAnchors(p0);
-    const auto anchors2 = CachedAnchors(p1);
-    for (const Vector2Int pos1 : anchors1) {
-        if (!ops.Fits(board, p0, pos1.x, pos1.y)) continue;
+    const auto anchors1 = ops.Anchors(CachedAnchors(p0));
+    const auto anchors2 = ops.Anchors(CachedAnchors(p1));
+    ops.ForEachFitAmong(board, p0, anchors1, [&](int x1, int y1) {
+        const Vector2Int pos1(x1, y1);
         ops.Copy(board, s1);
         // The first block's own lines stay: it completes none anywhere, and the second block is
         // meant to finish a line together with it.
         ops.Place(s1, p0, pos1.x, pos1.y);
         int secondFits = 0;
-        for (const Vector2Int pos2 : anchors2) {
-            if (!ops.Fits(s1, p1, pos2.x, pos2.y)) continue;
+        ops.ForEachFitAmong(s1, p1, anchors2, [&](int x2, int y2) {
+            const Vector2Int pos2(x2, y2);
             ++secondFits;
             ops.Copy(s1, s2);
             ops.Place(s2, p1, pos2.x, pos2.y);
-            if (!ops.HasFullLine(s2) || !BlockGenerateHelper::IsBlockCross(p0, p1, pos1, pos2)) {
-                continue;
+            if (ops.HasFullLine(s2) && BlockGenerateHelper::IsBlockCross(p0, p1, pos1, pos2)) {
+                ops.ClearFullLines(s2);
+                summary.cleared.push_back(s2);
             }
-            ops.ClearFullLines(s2);
-            summary.cleared.push_back(s2);
-        }
+            return false;
+        });
         // A first placement that leaves the second block no room is one failed trial.
         summary.trials += secondFits == 0 ? 1 : secondFits;
-    }
+        return false;
+    });
     return summary;
 }
 
@@ -173,11 +174,11 @@ int BlockDifficultyGenerator::GetCanPutPositions(int blockId, std::vector<Vector
                                                  const BlockDataMap& board) {
     return WithSearchOps(board, [&](const auto& ops, const auto& start) {
         int found = 0;
-        for (const Vector2Int pos : CachedAnchors(blockId)) {
-            if (!ops.Fits(start, blockId, pos.x, pos.y)) continue;
-            putPositions.push_back(pos);
+        ops.ForEachFitAmong(start, blockId, ops.Anchors(CachedAnchors(blockId)), [&](int x, int y) {
+            putPositions.emplace_back(x, y);
             ++found;
-        }
+            return false;
+        });
         return found;
     });
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -104,23 +105,23 @@ int ComputeMaxContact(const TemplateShape& a, const TemplateShape& b) {
 }  // namespace
 
 int TemplateShapes::MaxContact(int idA, int idB) {
-    // All pairs at once on first ask (a tenth of a millisecond), then plain reads.
-    static const auto contacts = [] {
-        std::array<std::array<int, IdBound>, IdBound> table{};
-        for (int a = 1; a < IdBound; ++a) {
-            for (int b = a; b < IdBound; ++b) {
-                const TemplateShape* first = Find(a);
-                const TemplateShape* second = Find(b);
-                if (first == nullptr || second == nullptr) continue;
-                const int contact = ComputeMaxContact(*first, *second);
-                table[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = contact;
-                table[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = contact;
-            }
-        }
-        return table;
-    }();
     if (idA <= 0 || idB <= 0 || idA >= IdBound || idB >= IdBound) return 0;
-    return contacts[static_cast<std::size_t>(idA)][static_cast<std::size_t>(idB)];
+    // Each pair on its first ask, then plain reads: a search asks only about the pairs of its
+    // own ids, so the first set of a game does not pay for all of them. Entries hold the
+    // contact plus one, 0 until known; a pair worked out twice at once gets the same answer.
+    static std::array<std::atomic<int>, IdBound * IdBound> contacts{};
+    const auto index = [](int a, int b) { return static_cast<std::size_t>(a * IdBound + b); };
+    auto& entry = contacts[index(idA, idB)];
+    const int known = entry.load(std::memory_order_relaxed);
+    if (known != 0) return known - 1;
+    const TemplateShape* first = Find(idA);
+    const TemplateShape* second = Find(idB);
+    const int contact =
+        first == nullptr || second == nullptr ? 0 : ComputeMaxContact(*first, *second);
+    const int stored = contact + 1;
+    entry.store(stored, std::memory_order_relaxed);
+    contacts[index(idB, idA)].store(stored, std::memory_order_relaxed);
+    return contact;
 }
 
 const TemplateShape* TemplateShapes::Find(int id) {

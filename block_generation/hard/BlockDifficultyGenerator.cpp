@@ -1,12 +1,13 @@
 #include "block_generation/hard/BlockDifficultyGenerator.h"
 
-#include "block_generation/random/Permutations.h"
 #include "block_generation/random/RandomUtils.h"
 #include "block_generation/search/BoardQueries.h"
 #include "block_generation/search/SearchOps.h"
 #include "game_rules/GameConstant.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <type_traits>
 
 namespace Velmora::scripts::BlockGenerate {
@@ -77,6 +78,34 @@ PairSummary<Ops> SummarizePair(const Ops& ops, const typename Ops::Board& board,
     return summary;
 }
 
+// Permutations::GetPermutations of three ids shuffled by RandomUtils::GetShuffle, with the
+// same draws, held in place: a hard set tries this for every candidate set.
+struct Orders {
+    std::array<std::array<int, 3>, 6> orders{};
+    std::size_t count = 0;
+};
+
+Orders ShuffledOrders(const std::array<int, 3>& ids, IRandomSource& random) {
+    Orders result;
+    // An id twice has no complete order, so nothing to shuffle and no draw.
+    if (ids[0] == ids[1] || ids[0] == ids[2] || ids[1] == ids[2]) return result;
+    // Depth first, the ids not yet used tried in index order.
+    static constexpr std::array<std::array<int, 3>, 6> Indexes = {
+        {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+    for (std::size_t k = 0; k < Indexes.size(); ++k) {
+        for (std::size_t i = 0; i < 3; ++i)
+            result.orders[k][i] = ids[static_cast<std::size_t>(Indexes[k][i])];
+    }
+    result.count = Indexes.size();
+    const int n = static_cast<int>(result.count);
+    for (int i = 0; i < n; ++i) {
+        const int j = random.Range(0, n);
+        std::swap(result.orders[static_cast<std::size_t>(i)],
+                  result.orders[static_cast<std::size_t>(j)]);
+    }
+    return result;
+}
+
 }  // namespace
 
 class BlockDifficultyGenerator::PairTrials {
@@ -133,13 +162,12 @@ BlockDifficultyGenerator::GenerateDiff3() {
 
 BlockDifficultyGenerator::DiffSolutionResult BlockDifficultyGenerator::FindDiffSolution2(
     const std::array<int, 3>& testBlockIds, const BlockDataMap& board) {
-    const auto orders =
-        RandomUtils::GetShuffle(Permutations::GetPermutations(testBlockIds), random_);
+    const auto orders = ShuffledOrders(testBlockIds, random_);
     int trials = 0;
     int successes = 0;
     WithSearchOps(board, [&](const auto& ops, const auto& start) {
         using Ops = std::remove_cvref_t<decltype(ops)>;
-        for (const auto& order : orders) {
+        for (const auto& order : std::span(orders.orders.data(), orders.count)) {
             const int p0 = order[0];
             const int p1 = order[1];
             const int p2 = order[2];

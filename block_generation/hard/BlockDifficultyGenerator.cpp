@@ -3,10 +3,12 @@
 #include "block_generation/random/RandomUtils.h"
 #include "block_generation/search/BoardQueries.h"
 #include "block_generation/search/SearchOps.h"
+#include "block_generation/search/TemplateShapes.h"
 #include "game_rules/GameConstant.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -47,12 +49,11 @@ struct PairSummary {
 };
 
 template <typename Ops>
-PairSummary<Ops> SummarizePair(const Ops& ops, const typename Ops::Board& board, int p0, int p1) {
+PairSummary<Ops> SummarizePair(const Ops& ops, const typename Ops::Board& board, int p0, int p1,
+                               typename Ops::AnchorSet anchors1, typename Ops::AnchorSet anchors2) {
     PairSummary<Ops> summary;
     auto s1 = ops.Scratch(board);
     auto s2 = ops.Scratch(board);
-    const auto anchors1 = ops.Anchors(CachedAnchors(p0));
-    const auto anchors2 = ops.Anchors(CachedAnchors(p1));
     ops.ForEachFitAmong(board, p0, anchors1, [&](int x1, int y1) {
         const Vector2Int pos1(x1, y1);
         ops.Copy(board, s1);
@@ -111,6 +112,17 @@ Orders ShuffledOrders(const std::array<int, 3>& ids, IRandomSource& random) {
 class BlockDifficultyGenerator::PairTrials {
   public:
     std::map<std::pair<int, int>, PairSummary<MaskSearchOps>> byPair;
+
+    // The cached anchors of an id on the generator's board, worked out once.
+    MaskSearchOps::AnchorSet AnchorsOf(const MaskSearchOps& ops, int id) {
+        if (id <= 0 || id >= TemplateShapes::IdBound) return ops.Anchors(CachedAnchors(id));
+        auto& entry = anchors_[static_cast<std::size_t>(id)];
+        if (!entry) entry = ops.Anchors(CachedAnchors(id));
+        return *entry;
+    }
+
+  private:
+    std::array<std::optional<MaskSearchOps::AnchorSet>, TemplateShapes::IdBound> anchors_{};
 };
 
 BlockDifficultyGenerator::BlockDifficultyGenerator(const BlockDataMap& board,
@@ -182,12 +194,17 @@ BlockDifficultyGenerator::DiffSolutionResult BlockDifficultyGenerator::FindDiffS
                 // board they are worked out once.
                 if (&board == &blockDataMap_) {
                     auto [it, added] = pairTrials_->byPair.try_emplace({p0, p1});
-                    if (added) it->second = SummarizePair(ops, start, p0, p1);
+                    if (added) {
+                        it->second =
+                            SummarizePair(ops, start, p0, p1, pairTrials_->AnchorsOf(ops, p0),
+                                          pairTrials_->AnchorsOf(ops, p1));
+                    }
                     count(it->second);
                     continue;
                 }
             }
-            count(SummarizePair(ops, start, p0, p1));
+            count(SummarizePair(ops, start, p0, p1, ops.Anchors(CachedAnchors(p0)),
+                                ops.Anchors(CachedAnchors(p1))));
         }
     });
     DiffSolutionResult result;

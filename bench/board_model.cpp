@@ -1,11 +1,14 @@
 // Board-model queries on a fixed seeded set of random 8 x 8 boards, on the occupancy-word path
 // (mask:1) and on the plain grid path (mask:0) of the same boards and shapes.
+#include "block_generation/search/MaskSearchOps.h"
 #include "engine/core/Random.h"
 #include "game_rules/BlockDataMapExtra.h"
+#include "game_rules/BoardMask.h"
 #include "game_rules/GameConstant.h"
 
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -13,6 +16,7 @@
 #include <vector>
 
 using namespace Velmora::scripts::GameLogic;
+using Velmora::scripts::BlockGenerate::MaskSearchOps;
 
 namespace {
 
@@ -102,6 +106,74 @@ void BM_CanPutAtAnchor(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CanPutAtAnchor)->ArgName("mask")->Arg(1)->Arg(0);
+
+// Where one shape fits on one board, every anchor, four ways in the same run: the fit map of
+// all anchors at once from the shape's word (BoardMask::FitMap), the searches' fit map from
+// the template's cached cell offsets (MaskSearchOps::FitAnchors), today's per-anchor fit test
+// on the word, and the per-anchor test on the plain grids. Each way does the same batch of
+// queries back to back; ns_* are per board and shape, *_ratio how many times slower than the
+// fit map.
+void BM_AllAnchorFits(benchmark::State& state) {
+    constexpr int kBatch = 256;
+    using Clock = std::chrono::steady_clock;
+    const auto& data = Data();
+    const MaskSearchOps ops(data.boards[1][0]);
+    double fitMap = 0;
+    double cached = 0;
+    double perAnchor = 0;
+    double grid = 0;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const std::size_t first = next;
+        next = (next + kBatch) % kQueries;
+        const auto timed = [&](double& total, auto&& count) {
+            const auto start = Clock::now();
+            int fits = 0;
+            for (int k = 0; k < kBatch; ++k)
+                fits += count(data.queries[(first + static_cast<std::size_t>(k)) % kQueries]);
+            benchmark::DoNotOptimize(fits);
+            total += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+            return fits;
+        };
+        const int a = timed(fitMap, [&](const Query& q) {
+            const BoolGrid& board = data.boards[1][static_cast<std::size_t>(q.board)].Grid();
+            const BoolGrid& shape = data.shapes[1][static_cast<std::size_t>(q.shape)];
+            return std::popcount(
+                BoardMask::FitMap(board.Mask(), board.Layout(), shape.Mask(), shape.Layout()));
+        });
+        const int b = timed(cached, [&](const Query& q) {
+            const auto word = data.boards[1][static_cast<std::size_t>(q.board)].Grid().Mask();
+            return std::popcount(ops.FitAnchors(word, q.shape + 1));
+        });
+        const auto perAnchorCount = [&](int path) {
+            return [&data, path](const Query& q) {
+                const BlockDataMap& board = data.boards[path][static_cast<std::size_t>(q.board)];
+                const BoolGrid& shape = data.shapes[path][static_cast<std::size_t>(q.shape)];
+                int fits = 0;
+                for (int x = 0; x + shape.Width() <= 8; ++x) {
+                    for (int y = 0; y + shape.Height() <= 8; ++y)
+                        fits += board.CanPut(shape, x, y) ? 1 : 0;
+                }
+                return fits;
+            };
+        };
+        const int c = timed(perAnchor, perAnchorCount(1));
+        const int d = timed(grid, perAnchorCount(0));
+        if (a != b || a != c || a != d) {
+            state.SkipWithError("the four ways found different anchors");
+            break;
+        }
+    }
+    const double queries = static_cast<double>(state.iterations()) * kBatch;
+    state.counters["ns_fit_map"] = fitMap / queries;
+    state.counters["ns_cached_fit_map"] = cached / queries;
+    state.counters["ns_per_anchor_word"] = perAnchor / queries;
+    state.counters["ns_per_anchor_grid"] = grid / queries;
+    state.counters["cached_ratio"] = cached / fitMap;
+    state.counters["per_anchor_word_ratio"] = perAnchor / fitMap;
+    state.counters["per_anchor_grid_ratio"] = grid / fitMap;
+}
+BENCHMARK(BM_AllAnchorFits);
 
 void BM_FindPutPosition(benchmark::State& state) {
     const auto& data = Data();

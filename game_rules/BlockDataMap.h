@@ -7,6 +7,7 @@
 #include "game_rules/Vector2Int.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -122,6 +123,27 @@ class BlockDataMap {
     // An integer shape indexed [row][column] (the transpose of the board's order); a value
     // above 0 is a filled cell. Rows must be of one length.
     bool CanPut(const std::vector<std::vector<int>>& rowsOfColumns) const;
+    // f(x, y) at every anchor whose bounding box lies on the board and where the shape fits,
+    // x outer and y inner: on the word, all anchors' fit tests at once (BoardMask::FitMap).
+    template <typename F>
+    void ForEachFit(const BoolGrid& shape, F&& f) const {
+        // A board without cells keeps the scan: it takes a shape without cells, at (0, 0).
+        if (_blockSetMap.HasMask() && shape.HasMask() && _totalCount > 0) {
+            const int stride = _blockSetMap.MaskStride();
+            for (std::uint64_t anchors = BoardMask::FitMap(
+                     _blockSetMap.Mask(), _blockSetMap.Layout(), shape.Mask(), shape.Layout());
+                 anchors != 0; anchors &= anchors - 1) {
+                const int bit = std::countr_zero(anchors);
+                f(bit / stride, bit % stride);
+            }
+            return;
+        }
+        for (int x = 0; x + shape.Width() <= _width; ++x) {
+            for (int y = 0; y + shape.Height() <= _height; ++y) {
+                if (CanPut(shape, x, y)) f(x, y);
+            }
+        }
+    }
     // First fit, x outer and y inner, over anchors whose bounding box lies on the grid;
     // [-1, -1] when none.
     static std::array<int, 2> FindPutPosition(const BoolGrid& grid, const BoolGrid& shape);

@@ -59,27 +59,36 @@ std::uint64_t Restride(std::uint64_t shape, const MaskLayout& from, int toStride
     return result;
 }
 
-std::array<int, 2> FirstFit(std::uint64_t board, const MaskLayout& boardLayout, std::uint64_t shape,
-                            const MaskLayout& shapeLayout) {
+std::uint64_t FitMap(std::uint64_t board, const MaskLayout& boardLayout, std::uint64_t shape,
+                     const MaskLayout& shapeLayout) {
     const int spanX = boardLayout.width - shapeLayout.width;
     const int spanY = boardLayout.height - shapeLayout.height;
-    if (spanX < 0 || spanY < 0) return {-1, -1};
-    // A board without cells only takes a shape without cells, at (0, 0).
-    if (boardLayout.valid == 0) return {0, 0};
+    if (spanX < 0 || spanY < 0 || boardLayout.valid == 0) return 0;
     // Anchors whose whole bounding box lies on the board.
     std::uint64_t anchors =
         LowBits(spanY + 1) * (boardLayout.row0 & LowBits(spanX * boardLayout.stride + 1));
-    if (shape != 0) {
-        const std::uint64_t placed =
-            shapeLayout.stride == boardLayout.stride
-                ? shape
-                : Restride(shape, shapeLayout, boardLayout.stride, shapeLayout.width - 1);
-        const std::uint64_t free = ~board & boardLayout.valid;
-        // An anchor survives when every filled cell's offset from it lands on a free cell.
-        for (std::uint64_t cells = placed; cells != 0 && anchors != 0; cells &= cells - 1) {
-            anchors &= free >> std::countr_zero(cells);
-        }
+    if (shape == 0) return anchors;
+    const std::uint64_t placed =
+        shapeLayout.stride == boardLayout.stride
+            ? shape
+            : Restride(shape, shapeLayout, boardLayout.stride, shapeLayout.width - 1);
+    // Shifting the board down by a cell's offset lines up the cell each anchor would put it on
+    // with that anchor. A box on the board keeps every offset within its column, so no row
+    // wraps into the next column at an anchor that is kept.
+    std::uint64_t blocked = 0;
+    for (std::uint64_t cells = placed; cells != 0; cells &= cells - 1)
+        blocked |= board >> std::countr_zero(cells);
+    return anchors & ~blocked;
+}
+
+std::array<int, 2> FirstFit(std::uint64_t board, const MaskLayout& boardLayout, std::uint64_t shape,
+                            const MaskLayout& shapeLayout) {
+    if (boardLayout.width < shapeLayout.width || boardLayout.height < shapeLayout.height) {
+        return {-1, -1};
     }
+    // A board without cells only takes a shape without cells, at (0, 0).
+    if (boardLayout.valid == 0) return {0, 0};
+    const std::uint64_t anchors = FitMap(board, boardLayout, shape, shapeLayout);
     if (anchors == 0) return {-1, -1};
     // Lowest bit first is x outer, y inner.
     const int bit = std::countr_zero(anchors);

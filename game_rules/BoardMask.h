@@ -175,6 +175,14 @@ inline bool FitsAt(std::uint64_t board, const MaskLayout& boardLayout, std::uint
                             shapeExtent, x, y);
 }
 
+// The fit test at every anchor at once: bit x * stride + y of the board's word is set when the
+// shape's whole bounding box lies on the board at anchor (x, y) and every filled shape cell
+// lands on a free cell. The anchors where the box lies on the board, less every anchor that
+// some filled cell's offset carries onto an occupied cell. Ascending bits visit the anchors
+// x outer, y inner. A board without cells has none.
+[[gnu::pure]] std::uint64_t FitMap(std::uint64_t board, const MaskLayout& boardLayout,
+                                   std::uint64_t shape, const MaskLayout& shapeLayout);
+
 // First anchor (x outer, y inner) whose whole bounding box lies on the board and where every
 // filled shape cell is free; [-1, -1] when there is none.
 std::array<int, 2> FirstFit(std::uint64_t board, const MaskLayout& boardLayout, std::uint64_t shape,

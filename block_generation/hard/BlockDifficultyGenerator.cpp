@@ -1,12 +1,15 @@
 #include "block_generation/hard/BlockDifficultyGenerator.h"
 
-#include "block_generation/random/Permutations.h"
 #include "block_generation/random/RandomUtils.h"
 #include "block_generation/search/BoardQueries.h"
 #include "block_generation/search/SearchOps.h"
+#include "block_generation/search/TemplateShapes.h"
 #include "game_rules/GameConstant.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
 #include <type_traits>
 
 namespace Velmora::scripts::BlockGenerate {
@@ -46,34 +49,62 @@ struct PairSummary {
 };
 
 template <typename Ops>
-PairSummary<Ops> SummarizePair(const Ops& ops, const typename Ops::Board& board, int p0, int p1) {
+PairSummary<Ops> SummarizePair(const Ops& ops, const typename Ops::Board& board, int p0, int p1,
+                               typename Ops::AnchorSet anchors1, typename Ops::AnchorSet anchors2) {
     PairSummary<Ops> summary;
     auto s1 = ops.Scratch(board);
     auto s2 = ops.Scratch(board);
-    const auto anchors1 = CachedAnchors(p0);
-    const auto anchors2 = CachedAnchors(p1);
-    for (const Vector2Int pos1 : anchors1) {
-        if (!ops.Fits(board, p0, pos1.x, pos1.y)) continue;
+    ops.ForEachFitAmong(board, p0, anchors1, [&](int x1, int y1) {
+        const Vector2Int pos1(x1, y1);
         ops.Copy(board, s1);
         // The first block's own lines stay: it completes none anywhere, and the second block is
         // meant to finish a line together with it.
         ops.Place(s1, p0, pos1.x, pos1.y);
         int secondFits = 0;
-        for (const Vector2Int pos2 : anchors2) {
-            if (!ops.Fits(s1, p1, pos2.x, pos2.y)) continue;
+        ops.ForEachFitAmong(s1, p1, anchors2, [&](int x2, int y2) {
+            const Vector2Int pos2(x2, y2);
             ++secondFits;
             ops.Copy(s1, s2);
             ops.Place(s2, p1, pos2.x, pos2.y);
-            if (!ops.HasFullLine(s2) || !BlockGenerateHelper::IsBlockCross(p0, p1, pos1, pos2)) {
-                continue;
+            if (ops.HasFullLine(s2) && BlockGenerateHelper::IsBlockCross(p0, p1, pos1, pos2)) {
+                ops.ClearFullLines(s2);
+                summary.cleared.push_back(s2);
             }
-            ops.ClearFullLines(s2);
-            summary.cleared.push_back(s2);
-        }
+            return false;
+        });
         // A first placement that leaves the second block no room is one failed trial.
         summary.trials += secondFits == 0 ? 1 : secondFits;
-    }
+        return false;
+    });
     return summary;
+}
+
+// Permutations::GetPermutations of three ids shuffled by RandomUtils::GetShuffle, with the
+// same draws, held in place: a hard set tries this for every candidate set.
+struct Orders {
+    std::array<std::array<int, 3>, 6> orders{};
+    std::size_t count = 0;
+};
+
+Orders ShuffledOrders(const std::array<int, 3>& ids, IRandomSource& random) {
+    Orders result;
+    // An id twice has no complete order, so nothing to shuffle and no draw.
+    if (ids[0] == ids[1] || ids[0] == ids[2] || ids[1] == ids[2]) return result;
+    // Depth first, the ids not yet used tried in index order.
+    static constexpr std::array<std::array<int, 3>, 6> Indexes = {
+        {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+    for (std::size_t k = 0; k < Indexes.size(); ++k) {
+        for (std::size_t i = 0; i < 3; ++i)
+            result.orders[k][i] = ids[static_cast<std::size_t>(Indexes[k][i])];
+    }
+    result.count = Indexes.size();
+    const int n = static_cast<int>(result.count);
+    for (int i = 0; i < n; ++i) {
+        const int j = random.Range(0, n);
+        std::swap(result.orders[static_cast<std::size_t>(i)],
+                  result.orders[static_cast<std::size_t>(j)]);
+    }
+    return result;
 }
 
 }  // namespace
@@ -81,6 +112,17 @@ PairSummary<Ops> SummarizePair(const Ops& ops, const typename Ops::Board& board,
 class BlockDifficultyGenerator::PairTrials {
   public:
     std::map<std::pair<int, int>, PairSummary<MaskSearchOps>> byPair;
+
+    // The cached anchors of an id on the generator's board, worked out once.
+    MaskSearchOps::AnchorSet AnchorsOf(const MaskSearchOps& ops, int id) {
+        if (id <= 0 || id >= TemplateShapes::IdBound) return ops.Anchors(CachedAnchors(id));
+        auto& entry = anchors_[static_cast<std::size_t>(id)];
+        if (!entry) entry = ops.Anchors(CachedAnchors(id));
+        return *entry;
+    }
+
+  private:
+    std::array<std::optional<MaskSearchOps::AnchorSet>, TemplateShapes::IdBound> anchors_{};
 };
 
 BlockDifficultyGenerator::BlockDifficultyGenerator(const BlockDataMap& board,
@@ -132,13 +174,12 @@ BlockDifficultyGenerator::GenerateDiff3() {
 
 BlockDifficultyGenerator::DiffSolutionResult BlockDifficultyGenerator::FindDiffSolution2(
     const std::array<int, 3>& testBlockIds, const BlockDataMap& board) {
-    const auto orders =
-        RandomUtils::GetShuffle(Permutations::GetPermutations(testBlockIds), random_);
+    const auto orders = ShuffledOrders(testBlockIds, random_);
     int trials = 0;
     int successes = 0;
     WithSearchOps(board, [&](const auto& ops, const auto& start) {
         using Ops = std::remove_cvref_t<decltype(ops)>;
-        for (const auto& order : orders) {
+        for (const auto& order : std::span(orders.orders.data(), orders.count)) {
             const int p0 = order[0];
             const int p1 = order[1];
             const int p2 = order[2];
@@ -153,12 +194,17 @@ BlockDifficultyGenerator::DiffSolutionResult BlockDifficultyGenerator::FindDiffS
                 // board they are worked out once.
                 if (&board == &blockDataMap_) {
                     auto [it, added] = pairTrials_->byPair.try_emplace({p0, p1});
-                    if (added) it->second = SummarizePair(ops, start, p0, p1);
+                    if (added) {
+                        it->second =
+                            SummarizePair(ops, start, p0, p1, pairTrials_->AnchorsOf(ops, p0),
+                                          pairTrials_->AnchorsOf(ops, p1));
+                    }
                     count(it->second);
                     continue;
                 }
             }
-            count(SummarizePair(ops, start, p0, p1));
+            count(SummarizePair(ops, start, p0, p1, ops.Anchors(CachedAnchors(p0)),
+                                ops.Anchors(CachedAnchors(p1))));
         }
     });
     DiffSolutionResult result;
@@ -173,11 +219,11 @@ int BlockDifficultyGenerator::GetCanPutPositions(int blockId, std::vector<Vector
                                                  const BlockDataMap& board) {
     return WithSearchOps(board, [&](const auto& ops, const auto& start) {
         int found = 0;
-        for (const Vector2Int pos : CachedAnchors(blockId)) {
-            if (!ops.Fits(start, blockId, pos.x, pos.y)) continue;
-            putPositions.push_back(pos);
+        ops.ForEachFitAmong(start, blockId, ops.Anchors(CachedAnchors(blockId)), [&](int x, int y) {
+            putPositions.emplace_back(x, y);
             ++found;
-        }
+            return false;
+        });
         return found;
     });
 }

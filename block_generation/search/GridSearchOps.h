@@ -2,6 +2,9 @@
 
 #include "block_generation/search/TemplateShapes.h"
 #include "game_rules/BlockDataMap.h"
+#include "game_rules/Vector2Int.h"
+
+#include <span>
 
 namespace Velmora::scripts::BlockGenerate {
 
@@ -45,6 +48,17 @@ class GridSearchOps {
         return true;
     }
     int Edges(const Board& board) const { return board.GetEdgeNum(); }
+
+    // A list of anchors, x outer and y inner; the list itself (it must outlive the set).
+    using AnchorSet = std::span<const GameLogic::Vector2Int>;
+    static AnchorSet Anchors(std::span<const GameLogic::Vector2Int> anchors) { return anchors; }
+    template <typename F>
+    bool ForEachFitAmong(const Board& board, int id, AnchorSet among, F&& f) const {
+        for (const GameLogic::Vector2Int anchor : among) {
+            if (Fits(board, id, anchor.x, anchor.y) && f(anchor.x, anchor.y)) return true;
+        }
+        return false;
+    }
 
     // Anchors outside x + maxX < Width, y + maxY < Height never fit, so the scans skip them.
     template <typename F>

@@ -3,9 +3,11 @@
 #include "block_generation/search/MaskPlacementTable.h"
 #include "game_rules/BlockDataMap.h"
 #include "game_rules/BoardMask.h"
+#include "game_rules/Vector2Int.h"
 
 #include <bit>
 #include <cstdint>
+#include <span>
 
 namespace Velmora::scripts::BlockGenerate {
 
@@ -73,11 +75,31 @@ class MaskSearchOps {
         return Popcount(horizontal) + Popcount(vertical);
     }
 
+    // A list of anchors, x outer and y inner, as the anchor bits of those on the board: built
+    // once, it lets a scan over the list skip every anchor where the template does not fit.
+    using AnchorSet = std::uint64_t;
+    AnchorSet Anchors(std::span<const GameLogic::Vector2Int> anchors) const {
+        AnchorSet bits = 0;
+        for (const GameLogic::Vector2Int anchor : anchors) {
+            if (anchor.x >= 0 && anchor.y >= 0 && anchor.x < layout_.width &&
+                anchor.y < layout_.height) {
+                bits |= layout_.Bit(anchor.x, anchor.y);
+            }
+        }
+        return bits;
+    }
+
     // f(x, y) for every anchor where the template fits, x outer and y inner; f returns true to
     // end the scan. True when f ended it.
     template <typename F>
     bool ForEachFit(Board board, int id, F&& f) const {
-        for (std::uint64_t anchors = FitAnchors(board, id); anchors != 0; anchors &= anchors - 1) {
+        return ForEachFitAmong(board, id, ~AnchorSet{0}, f);
+    }
+    // The same over the anchors of a set only.
+    template <typename F>
+    bool ForEachFitAmong(Board board, int id, AnchorSet among, F&& f) const {
+        for (std::uint64_t anchors = FitAnchors(board, id) & among; anchors != 0;
+             anchors &= anchors - 1) {
             const int bit = std::countr_zero(anchors);
             if (f(bit / layout_.stride, bit % layout_.stride)) return true;
         }

@@ -1,9 +1,12 @@
 #include "block_generation/search/TemplateShapes.h"
 
+#include "game_rules/BoardMask.h"
 #include "game_rules/GameConstant.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace Velmora::scripts::BlockGenerate {
@@ -54,32 +57,44 @@ const Table& Shapes() {
 }
 
 // Shape b moved by every offset that keeps it apart from a but within one cell of it; the
-// most of b's sides that then face a cell of a.
+// most of b's sides that then face a cell of a. Rows are bit words (bit x is column x), so an
+// offset costs a few ANDs per row of b instead of a look-up per side of every cell.
 int ComputeMaxContact(const TemplateShape& a, const TemplateShape& b) {
-    constexpr int Frame = 16;
-    constexpr int Origin = 6;  // a's cell (0, 0); b's offsets reach 6 cells either way
-    std::array<std::array<bool, Frame>, Frame> occupied{};
+    // Every template is at most 5 by 5. A larger shape gets a bound that is still safe for the
+    // searches' cuts: no shape shares more sides than it has.
+    constexpr int MaxSpan = 4;
+    if (std::max({a.maxX, a.maxY, b.maxX, b.maxY}) > MaxSpan) {
+        return std::min(a.perimeter, b.perimeter);
+    }
+    // a's cell (0, 0) sits at (Origin, Origin): b's offsets keep its cells and their
+    // neighbours inside the frame.
+    constexpr int Origin = MaxSpan + 2;
+    constexpr int Rows = Origin + 2 * MaxSpan + 3;
+    std::array<std::uint32_t, Rows> aRows{};
     for (const auto& cell : a.cells)
-        occupied[static_cast<std::size_t>(cell.x + Origin)]
-                [static_cast<std::size_t>(cell.y + Origin)] = true;
-    const auto isA = [&occupied](int x, int y) {
-        return x >= 0 && y >= 0 && x < Frame && y < Frame &&
-               occupied[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-    };
+        aRows[static_cast<std::size_t>(cell.y + Origin)] |= std::uint32_t{1} << (cell.x + Origin);
+    std::array<std::uint32_t, MaxSpan + 1> bRows{};
+    for (const auto& cell : b.cells)
+        bRows[static_cast<std::size_t>(cell.y)] |= std::uint32_t{1} << cell.x;
     int best = 0;
     for (int dx = -b.maxX - 1; dx <= a.maxX + 1; ++dx) {
         for (int dy = -b.maxY - 1; dy <= a.maxY + 1; ++dy) {
             int contact = 0;
             bool overlaps = false;
-            for (const auto& cell : b.cells) {
-                const int x = cell.x + dx + Origin;
-                const int y = cell.y + dy + Origin;
-                if (isA(x, y)) {
+            for (int j = 0; j <= b.maxY; ++j) {
+                const std::uint32_t row = bRows[static_cast<std::size_t>(j)] << (dx + Origin);
+                const auto y = static_cast<std::size_t>(j + dy + Origin);
+                if ((row & aRows[y]) != 0) {
                     overlaps = true;
                     break;
                 }
-                contact +=
-                    static_cast<int>(isA(x - 1, y)) + isA(x + 1, y) + isA(x, y - 1) + isA(x, y + 1);
+                // The four neighbours' words side by side in two, so one count takes two.
+                const std::uint64_t sideways =
+                    (row & (aRows[y] << 1)) | std::uint64_t{row & (aRows[y] >> 1)} << 32;
+                const std::uint64_t vertical =
+                    (row & aRows[y - 1]) | std::uint64_t{row & aRows[y + 1]} << 32;
+                contact += GameLogic::BoardMask::CountBits(sideways) +
+                           GameLogic::BoardMask::CountBits(vertical);
             }
             if (!overlaps) best = std::max(best, contact);
         }
@@ -90,23 +105,23 @@ int ComputeMaxContact(const TemplateShape& a, const TemplateShape& b) {
 }  // namespace
 
 int TemplateShapes::MaxContact(int idA, int idB) {
-    // All pairs at once on first ask (about a millisecond), then plain reads.
-    static const auto contacts = [] {
-        std::array<std::array<int, IdBound>, IdBound> table{};
-        for (int a = 1; a < IdBound; ++a) {
-            for (int b = a; b < IdBound; ++b) {
-                const TemplateShape* first = Find(a);
-                const TemplateShape* second = Find(b);
-                if (first == nullptr || second == nullptr) continue;
-                const int contact = ComputeMaxContact(*first, *second);
-                table[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = contact;
-                table[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = contact;
-            }
-        }
-        return table;
-    }();
     if (idA <= 0 || idB <= 0 || idA >= IdBound || idB >= IdBound) return 0;
-    return contacts[static_cast<std::size_t>(idA)][static_cast<std::size_t>(idB)];
+    // Each pair on its first ask, then plain reads: a search asks only about the pairs of its
+    // own ids, so the first set of a game does not pay for all of them. Entries hold the
+    // contact plus one, 0 until known; a pair worked out twice at once gets the same answer.
+    static std::array<std::atomic<int>, IdBound * IdBound> contacts{};
+    const auto index = [](int a, int b) { return static_cast<std::size_t>(a * IdBound + b); };
+    auto& entry = contacts[index(idA, idB)];
+    const int known = entry.load(std::memory_order_relaxed);
+    if (known != 0) return known - 1;
+    const TemplateShape* first = Find(idA);
+    const TemplateShape* second = Find(idB);
+    const int contact =
+        first == nullptr || second == nullptr ? 0 : ComputeMaxContact(*first, *second);
+    const int stored = contact + 1;
+    entry.store(stored, std::memory_order_relaxed);
+    contacts[index(idB, idA)].store(stored, std::memory_order_relaxed);
+    return contact;
 }
 
 const TemplateShape* TemplateShapes::Find(int id) {

@@ -12,21 +12,18 @@ std::optional<Placement> ChooseGreedyPlacement(const BlockDataMapExtra& board,
     for (std::size_t slot = 0; slot < offer.size(); ++slot) {
         if (!offer[slot]) continue;
         const BlockDataMapExtra& shape = *offer[slot]->BlocksData();
-        for (int x = 0; x + shape.Width() <= board.Width(); ++x) {
-            for (int y = 0; y + shape.Height() <= board.Height(); ++y) {
-                if (!board.CanPut(shape, x, y)) continue;
-                BlockDataMap trial = board.Clone();
-                trial.Set(shape, x, y);
-                const int lines = trial.CountFullLine();
-                trial.ClearFullLine();
-                const int edges = trial.GetEdgeNum();
-                if (lines > bestLines || (lines == bestLines && edges < bestEdges)) {
-                    best = Placement{static_cast<int>(slot), Vector2Int(x, y)};
-                    bestLines = lines;
-                    bestEdges = edges;
-                }
+        board.ForEachFit(shape.Grid(), [&](int x, int y) {
+            BlockDataMap trial = board.Clone();
+            trial.Set(shape, x, y);
+            const int lines = trial.CountFullLine();
+            trial.ClearFullLine();
+            const int edges = trial.GetEdgeNum();
+            if (lines > bestLines || (lines == bestLines && edges < bestEdges)) {
+                best = Placement{static_cast<int>(slot), Vector2Int(x, y)};
+                bestLines = lines;
+                bestEdges = edges;
             }
-        }
+        });
     }
     return best;
 }

@@ -16,14 +16,18 @@ namespace {
 // visit returns false to stop early.
 template <class F>
 void ForEachGroupUp(const GameObject& object, F&& visit) {
-    for (const GameObject* o = &object; o; o = o->Parent()) {
+    bool done = false;
+    for (const GameObject* o = &object; o && !done; o = o->Parent()) {
         bool stop = false;
-        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (!group->IsActiveAndEnabled()) continue;
-            if (!visit(*group)) return;
-            stop = stop || group->IgnoreParentGroups();
-        }
-        if (stop) return;
+        o->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (done || !group.IsActiveAndEnabled()) return;
+            if (!visit(group)) {
+                done = true;
+                return;
+            }
+            stop = stop || group.IgnoreParentGroups();
+        });
+        done = done || stop;
     }
 }
 

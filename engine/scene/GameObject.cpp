@@ -28,6 +28,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
         throw std::logic_error(fmt::format("AddComponent on destroyed object \"{0}\"", name_));
     Component& added = *component;
     components_.push_back(std::move(component));
+    typeMatches_.clear();
     if (!transform_) transform_ = static_cast<RectTransform*>(&added);
     added.Attach(*this);
 }
@@ -88,6 +89,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self = DetachFromSiblings();
     parent_ = parent;
     SiblingList().push_back(std::move(self));
+    // Its rectangle and world placement now follow the new parent's.
+    rt.MarkDirty();
 
     if (worldPositionStays) rt.KeepWorldPose(worldPosition, worldRotation, worldScale);
     UpdateActiveInHierarchy();

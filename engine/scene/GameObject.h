@@ -89,6 +89,10 @@ class GameObject final : public Tracked {
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls visit(T&) for each component that is a T, in order, without building a list: the
+    // form the per-frame walks use. Components added during the visit are not visited.
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const;
     // This object first, then each ancestor up to the root; active or not.
     template <class T>
     T* GetComponentInParent() const;
@@ -112,6 +116,10 @@ class GameObject final : public Tracked {
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
     std::unique_ptr<GameObject> DetachFromSiblings();
     void AttachComponent(std::unique_ptr<Component> component);
+    // The components that are a T, as T* stored type-erased; found with dynamic_cast once
+    // per type and object, then kept until the object's components change.
+    template <class T>
+    const std::vector<void*>& Matches() const;
     void UpdateActiveInHierarchy();
     void NotifyParentChanged();
     // Tells this object's components that its list of children changed.
@@ -130,6 +138,16 @@ class GameObject final : public Tracked {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    struct TypeMatches {
+        const void* type;
+        std::vector<void*> components;
+    };
+    // One unique address per type asked for: the key of the lookup cache.
+    template <class T>
+    struct TypeKey {
+        static constexpr char id = 0;
+    };
+    mutable std::vector<TypeMatches> typeMatches_;
     // Made on first request: most objects never have anything tied to them.
     mutable std::optional<CancellationSource> destroySource_;
 };
@@ -156,18 +174,44 @@ T& GameObject::GetOrAddComponent() {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+const std::vector<void*>& GameObject::Matches() const {
+    const void* const key = &TypeKey<T>::id;
+    for (const TypeMatches& entry : typeMatches_)
+        if (entry.type == key) return entry.components;
+    TypeMatches entry{key, {}};
     for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
-    return nullptr;
+        if (auto* match = dynamic_cast<T*>(component.get()))
+            entry.components.push_back(static_cast<void*>(match));
+    typeMatches_.push_back(std::move(entry));
+    return typeMatches_.back().components;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    const auto& matches = Matches<T>();
+    return matches.empty() ? nullptr : static_cast<T*>(matches.front());
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    for (void* match : Matches<T>())
+        found.push_back(static_cast<T*>(match));
     return found;
+}
+
+template <class T, class F>
+void GameObject::ForEachComponent(F&& visit) const {
+    const auto& matches = Matches<T>();
+    if (matches.empty()) return;
+    if (matches.size() == 1) {
+        visit(*static_cast<T*>(matches.front()));
+        return;
+    }
+    // A visit may add a component (and so drop the cache): walk a copy of the rare longer list.
+    const std::vector<void*> snapshot = matches;
+    for (void* match : snapshot)
+        visit(*static_cast<T*>(match));
 }
 
 template <class T>
@@ -182,8 +226,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> found;
     ForEachInTree(
         [&](const GameObject& object) {
-            for (const auto& component : object.components_)
-                if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            for (void* match : object.Matches<T>())
+                found.push_back(static_cast<T*>(match));
         },
         includeInactive);
     return found;

@@ -16,16 +16,45 @@ Rect RectTransform::ParentRectangle() const {
     return parent ? parent->GetRect() : Rect{};
 }
 
+void RectTransform::MarkDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    const GameObject& object = GetGameObject();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        object.Child(i).Transform().MarkDirty();
+}
+
+void RectTransform::Refresh() const {
+    if (!dirty_) return;
+    const RectTransform* parent = ParentRect();
+    if (parent) parent->Refresh();
+    const Rect parentRect = parent ? parent->rect_ : Rect{};
+    const Vector2 size = Vector2::Scale(parentRect.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    const Vector3 local = LocalPositionIn(parentRect);
+    const Affine2D toParent = Affine2D::Trs(local.XY(), localRotation_, localScale_.XY());
+    localToWorld_ = parent ? parent->localToWorld_ * toParent : toParent;
+    worldZ_ = parent ? parent->worldZ_ + local.z : local.z;
+    dirty_ = false;
+}
+
 Rect RectTransform::GetRect() const {
-    const Vector2 parentSize = ParentRectangle().Size();
-    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    Refresh();
+    return rect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    const Rect parent = ParentRectangle();
+    return AnchorReferenceIn(ParentRectangle());
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
     const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     return parent.Min() + Vector2::Scale(parent.Size(), anchor);
+}
+
+Vector3 RectTransform::LocalPositionIn(const Rect& parent) const {
+    const Vector2 xy = AnchorReferenceIn(parent) + anchoredPosition_;
+    return {xy.x, xy.y, localZ_};
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -38,39 +67,40 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 keep = OffsetMax();
-    sizeDelta_ = keep - v;
-    anchoredPosition_ = v + Vector2::Scale(sizeDelta_, pivot_);
+    Change(sizeDelta_, keep - v);
+    Change(anchoredPosition_, v + Vector2::Scale(sizeDelta_, pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 keep = OffsetMin();
-    sizeDelta_ = v - keep;
-    anchoredPosition_ = keep + Vector2::Scale(sizeDelta_, pivot_);
+    Change(sizeDelta_, v - keep);
+    Change(anchoredPosition_, keep + Vector2::Scale(sizeDelta_, pivot_));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Vector2 parentSize = ParentRectangle().Size();
+    Vector2 sizeDelta = sizeDelta_;
     if (axis == Axis::Horizontal)
-        sizeDelta_.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+        sizeDelta.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
     else
-        sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+        sizeDelta.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    Change(sizeDelta_, sizeDelta);
 }
 
 void RectTransform::Stretch() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    anchoredPosition_ = {0, 0};
-    sizeDelta_ = {0, 0};
+    Change(anchorMin_, {0, 0});
+    Change(anchorMax_, {1, 1});
+    Change(anchoredPosition_, {0, 0});
+    Change(sizeDelta_, {0, 0});
 }
 
 Vector3 RectTransform::LocalPosition() const {
-    const Vector2 xy = AnchorReference() + anchoredPosition_;
-    return {xy.x, xy.y, localZ_};
+    return LocalPositionIn(ParentRectangle());
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {
-    anchoredPosition_ = position.XY() - AnchorReference();
-    localZ_ = position.z;
+    Change(anchoredPosition_, position.XY() - AnchorReference());
+    Change(localZ_, position.z);
 }
 
 Affine2D RectTransform::LocalToParentMatrix() const {
@@ -78,8 +108,8 @@ Affine2D RectTransform::LocalToParentMatrix() const {
 }
 
 Affine2D RectTransform::LocalToWorldMatrix() const {
-    const RectTransform* parent = ParentRect();
-    return parent ? parent->LocalToWorldMatrix() * LocalToParentMatrix() : LocalToParentMatrix();
+    Refresh();
+    return localToWorld_;
 }
 
 std::optional<Affine2D> RectTransform::WorldToLocalMatrix() const {
@@ -91,6 +121,11 @@ Vector3 RectTransform::Position() const {
     const Vector3 local = LocalPosition();
     if (!parent) return local;
     return parent->TransformPoint(local);
+}
+
+float RectTransform::WorldZ() const {
+    Refresh();
+    return worldZ_;
 }
 
 void RectTransform::SetPosition(Vector3 position) {
@@ -112,7 +147,7 @@ float RectTransform::Rotation() const {
 
 void RectTransform::SetRotation(float degrees) {
     const RectTransform* parent = ParentRect();
-    localRotation_ = parent ? degrees - parent->Rotation() : degrees;
+    Change(localRotation_, parent ? degrees - parent->Rotation() : degrees);
 }
 
 Vector3 RectTransform::LossyScale() const {
@@ -122,7 +157,7 @@ Vector3 RectTransform::LossyScale() const {
 
 Vector3 RectTransform::TransformPoint(Vector3 local) const {
     const Vector2 xy = LocalToWorldMatrix().Apply(local.XY());
-    return {xy.x, xy.y, Position().z + local.z};
+    return {xy.x, xy.y, WorldZ() + local.z};
 }
 
 Vector3 RectTransform::TransformVector(Vector3 local) const {
@@ -131,7 +166,7 @@ Vector3 RectTransform::TransformVector(Vector3 local) const {
 }
 
 Vector3 RectTransform::InverseTransformPoint(Vector3 world) const {
-    const float z = world.z - Position().z;
+    const float z = world.z - WorldZ();
     const auto toLocal = WorldToLocalMatrix();
     if (!toLocal) return {0, 0, z};
     const Vector2 xy = toLocal->Apply(world.XY());
@@ -146,7 +181,7 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     const Affine2D toWorld = LocalToWorldMatrix();
-    const float z = Position().z;
+    const float z = WorldZ();
     std::array<Vector3, 4> corners = GetLocalCorners();
     for (auto& corner : corners) {
         const Vector2 xy = toWorld.Apply(corner.XY());
@@ -180,12 +215,12 @@ void RectTransform::KeepWorldPose(Vector3 position, float rotation, Vector3 scal
     if (const RectTransform* parent = ParentRect()) {
         if (!parent->WorldToLocalMatrix()) return;
         const Vector3 parentScale = parent->LossyScale();
-        localRotation_ = rotation - parent->Rotation();
-        localScale_ = {scale.x / parentScale.x, scale.y / parentScale.y,
-                       parentScale.z != 0 ? scale.z / parentScale.z : localScale_.z};
+        Change(localRotation_, rotation - parent->Rotation());
+        Change(localScale_, Vector3{scale.x / parentScale.x, scale.y / parentScale.y,
+                                    parentScale.z != 0 ? scale.z / parentScale.z : localScale_.z});
     } else {
-        localRotation_ = rotation;
-        localScale_ = scale;
+        Change(localRotation_, rotation);
+        Change(localScale_, scale);
     }
     SetPosition(position);
 }

@@ -42,13 +42,13 @@ class RectTransform final : public Component {
     Vector2 Pivot() const { return pivot_; }
     Vector2 SizeDelta() const { return sizeDelta_; }
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min, anchorMax_ = max; }
+    void SetAnchorMin(Vector2 v) { Change(anchorMin_, v); }
+    void SetAnchorMax(Vector2 v) { Change(anchorMax_, v); }
+    void SetAnchors(Vector2 min, Vector2 max) { Change(anchorMin_, min), Change(anchorMax_, max); }
     // Changing the pivot moves the rectangle (the anchored position stays), as in the editor.
-    void SetPivot(Vector2 v) { pivot_ = v; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+    void SetPivot(Vector2 v) { Change(pivot_, v); }
+    void SetSizeDelta(Vector2 v) { Change(sizeDelta_, v); }
+    void SetAnchoredPosition(Vector2 v) { Change(anchoredPosition_, v); }
 
     // Edges relative to the anchors: lower-left corner minus the anchors' lower-left point,
     // upper-right corner minus the anchors' upper-right point. Setting one keeps the other.
@@ -61,7 +61,8 @@ class RectTransform final : public Component {
     // Anchors (0, 0) and (1, 1), zero offsets: covers the parent exactly.
     void Stretch();
 
-    // The rectangle in local space: its pivot at the origin.
+    // The rectangle in local space: its pivot at the origin. Kept until this transform, an
+    // ancestor's, or the parent changes.
     Rect GetRect() const;
     Vector2 Size() const { return GetRect().Size(); }
 
@@ -69,9 +70,9 @@ class RectTransform final : public Component {
     Vector3 LocalPosition() const;
     void SetLocalPosition(Vector3 position);
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) { Change(localScale_, scale); }
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) { Change(localRotation_, degrees); }
 
     // --- world placement
     Vector3 Position() const;
@@ -115,8 +116,26 @@ class RectTransform final : public Component {
     // The parent's rectangle in the parent's local space (zero at the origin for a root).
     Rect ParentRectangle() const;
     Vector2 AnchorReference() const;
+    Vector2 AnchorReferenceIn(const Rect& parent) const;
+    // The world z of the pivot (Position().z) from the cache.
+    float WorldZ() const;
     // After a re-parent: local values that give the object this world pose again.
     void KeepWorldPose(Vector3 position, float rotation, Vector3 scale);
+
+    template <class T>
+    void Change(T& field, T value) {
+        const bool changed = !(field == value);
+        field = value;
+        if (changed) MarkDirty();
+    }
+    // The cached rectangle and world placement of this object and everything below it are
+    // out of date. A dirty transform's descendants are always dirty too, so the marking
+    // stops at one already dirty.
+    void MarkDirty();
+    // Brings the cache up to date, parents first.
+    void Refresh() const;
+    // The position of the pivot in the parent's space, from the parent's rectangle.
+    Vector3 LocalPositionIn(const Rect& parent) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -126,6 +145,11 @@ class RectTransform final : public Component {
     float localZ_ = 0;
     Vector3 localScale_ = Vector3::One();
     float localRotation_ = 0;
+
+    mutable bool dirty_ = true;
+    mutable Rect rect_;
+    mutable Affine2D localToWorld_;
+    mutable float worldZ_ = 0;
 };
 
 }  // namespace engine

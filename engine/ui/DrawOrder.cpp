@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Canvas.h"
+#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
@@ -17,31 +18,53 @@ struct Batch {
     std::vector<DrawEntry> entries;
 };
 
-void Walk(GameObject& object, int batch, Canvas* root, Rect clip, std::vector<Batch>& batches) {
+// The walk carries down what each object inherits (its batch, root canvas, clip and canvas
+// group alpha), so no object looks up its parent chain.
+struct Inherited {
+    int batch = -1;
+    Canvas* root = nullptr;
+    Rect clip;
+    float alpha = 1;
+};
+
+void Walk(GameObject& object, Inherited inherited, std::vector<Batch>& batches) {
     if (!object.ActiveInHierarchy()) return;
     if (Canvas* canvas = object.GetComponent<Canvas>()) {
         // A disabled canvas draws nothing below it.
         if (!canvas->Enabled()) return;
-        if (!root) {
-            root = canvas;
-            clip = canvas->Transform().GetWorldBounds();
+        if (!inherited.root) {
+            inherited.root = canvas;
+            inherited.clip = canvas->Transform().GetWorldBounds();
         }
-        if (canvas == root || canvas->OverrideSorting()) {
+        if (canvas == inherited.root || canvas->OverrideSorting()) {
             batches.push_back({canvas, {}});
-            batch = static_cast<int>(batches.size()) - 1;
+            inherited.batch = static_cast<int>(batches.size()) - 1;
         }
     }
-    if (root) {
-        for (RectMask* mask : object.GetComponents<RectMask>())
-            if (mask->IsActiveAndEnabled()) clip = Rect::Intersect(clip, mask->ClipRect());
+    float ownAlpha = 1;
+    bool ignoreParents = false;
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (!group.IsActiveAndEnabled()) return;
+        ownAlpha *= group.Alpha();
+        ignoreParents = ignoreParents || group.IgnoreParentGroups();
+    });
+    inherited.alpha = ignoreParents ? ownAlpha : ownAlpha * inherited.alpha;
+    if (inherited.root) {
+        object.ForEachComponent<RectMask>([&](const RectMask& mask) {
+            if (mask.IsActiveAndEnabled())
+                inherited.clip = Rect::Intersect(inherited.clip, mask.ClipRect());
+        });
     }
-    if (batch >= 0) {
-        for (Graphic* graphic : object.GetComponents<Graphic>())
-            if (graphic->IsActiveAndEnabled())
-                batches[batch].entries.push_back({graphic, batches[batch].canvas, root, clip});
+    if (inherited.batch >= 0) {
+        Batch& batch = batches[inherited.batch];
+        object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+            if (graphic.IsActiveAndEnabled())
+                batch.entries.push_back(
+                    {&graphic, batch.canvas, inherited.root, inherited.clip, inherited.alpha});
+        });
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        Walk(object.Child(i), batch, root, clip, batches);
+        Walk(object.Child(i), inherited, batches);
 }
 
 }  // namespace
@@ -49,7 +72,7 @@ void Walk(GameObject& object, int batch, Canvas* root, Rect clip, std::vector<Ba
 std::vector<DrawEntry> CollectDrawOrder(const Scene& scene) {
     std::vector<Batch> batches;
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
-        Walk(scene.Root(i), -1, nullptr, {}, batches);
+        Walk(scene.Root(i), {}, batches);
     std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
         return a.canvas->SortingOrder() < b.canvas->SortingOrder();
     });

@@ -17,6 +17,8 @@ struct DrawEntry {
     // Screen rectangle it is drawn and hit inside: its root canvas's rectangle, cut by
     // every live RectMask from its object up.
     Rect clip;
+    // The product of the live canvas groups' alphas from its object up (CanvasGroup).
+    float alpha = 1;
 };
 
 // Every graphic the scene draws this frame, back to front: batches (root canvases and

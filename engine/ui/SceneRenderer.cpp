@@ -3,7 +3,6 @@
 #include "engine/core/CatchError.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Canvas.h"
-#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/DrawOrder.h"
@@ -16,9 +15,8 @@ void SceneRenderer::Render(const Scene& scene) {
     std::set<std::string> errors;
     for (const DrawEntry& entry : CollectDrawOrder(scene)) {
         const GameObject& object = entry.graphic->GetGameObject();
-        const float alpha = CanvasGroup::AlphaInHierarchy(object);
-        if (alpha <= 0) continue;
-        const RenderContext context{renderer_, queue_, alpha, entry.clip};
+        if (entry.alpha <= 0) continue;
+        const RenderContext context{renderer_, queue_, entry.alpha, entry.clip};
         if (auto error = CatchError([&] { entry.graphic->Render(context); })) {
             std::string line = fmt::format("Drawing \"{0}\" failed: {1}", object.Name(), *error);
             if (!lastErrors_.contains(line)) Log::Error("{0}", line);

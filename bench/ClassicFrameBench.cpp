@@ -1,0 +1,249 @@
+// The real Classic screen mid-game, headless: what a frame of the scene walk costs, beside the
+// old road (lookups by dynamic_cast into fresh vectors, rectangles, matrices and canvas-group
+// alphas recomputed up the parent chain for every graphic).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app_shell/application/Application.h"
+#include "app_shell/constant/AppConstant.h"
+#include "engine/platform/EngineHost.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "screens/app/Autoplay.h"
+#include "screens/app/GameScreens.h"
+#include "tools/content_server/ContentServer.h"
+
+namespace {
+
+using Velmora::scripts::AppShell::Application;
+using Velmora::scripts::UI::Autoplay;
+
+// The game after a few placements of a seeded Classic game, waiting for the next move.
+class ClassicMidGame {
+  public:
+    ClassicMidGame() {
+        std::filesystem::remove_all(folder_);
+        server_.Start();
+        Velmora::scripts::AppShell::ApplicationOptions options;
+        options.Headless = true;
+        options.FixedStep = std::chrono::microseconds(16'667);
+        options.DataFolder = folder_ / "player";
+        options.ShippedDataFolder = GAME_SHIPPED_DATA_DIR;
+        options.GeneratedDataFolder = GAME_GENERATED_DATA_DIR;
+        options.ServerAddress = server_.BaseUrl();
+        options.Seed = 7;
+        options.InstallComponents = Velmora::scripts::UI::InstallGameScreens;
+        app_ = std::make_unique<Application>(options);
+        Autoplay player(*app_, {});
+        for (int frame = 0; frame < 20'000; ++frame) {
+            if (!app_->Frame()) break;
+            player.Step();
+            if (player.Placements() >= 6 && player.Idle() && Autoplay::ClassicWaitsForPlayer()) {
+                ready_ = true;
+                break;
+            }
+        }
+    }
+    ~ClassicMidGame() {
+        app_.reset();
+        Velmora::scripts::Constant::AppConstant::SetContentServerAddress(
+            Velmora::scripts::Constant::AppConstant::DefaultContentServerAddress);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    bool Ready() const { return ready_; }
+    Application& App() { return *app_; }
+    engine::Scene& Scene() { return app_->Host().GetStage().GetScene(); }
+
+  private:
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / "velmora-classic-frame-bench";
+    content_server::ContentServer server_{
+        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {}}};
+    std::unique_ptr<Application> app_;
+    bool ready_ = false;
+};
+
+// Made once for the whole run: reaching the middle of a game takes a few thousand frames.
+ClassicMidGame* ReadyGame(benchmark::State& state) {
+    static ClassicMidGame game;
+    if (game.Ready()) return &game;
+    state.SkipWithError("the Classic game never waited for a move");
+    return nullptr;
+}
+
+// --- the old road, kept as the baseline
+namespace old_road {
+
+template <class T>
+std::vector<T*> GetComponents(const engine::GameObject& object) {
+    std::vector<T*> found;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        if (auto* match = dynamic_cast<T*>(&object.ComponentAt(i))) found.push_back(match);
+    return found;
+}
+
+template <class T>
+T* GetComponent(const engine::GameObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        if (auto* match = dynamic_cast<T*>(&object.ComponentAt(i))) return match;
+    return nullptr;
+}
+
+engine::Rect GetRect(const engine::RectTransform& rt) {
+    const engine::RectTransform* parent = rt.ParentRect();
+    const engine::Vector2 parentSize = parent ? GetRect(*parent).Size() : engine::Vector2{};
+    const engine::Vector2 size =
+        engine::Vector2::Scale(parentSize, rt.AnchorMax() - rt.AnchorMin()) + rt.SizeDelta();
+    return {-rt.Pivot().x * size.x, -rt.Pivot().y * size.y, size.x, size.y};
+}
+
+engine::Affine2D LocalToWorld(const engine::RectTransform& rt) {
+    const engine::RectTransform* parent = rt.ParentRect();
+    const engine::Rect p = parent ? GetRect(*parent) : engine::Rect{};
+    const engine::Vector2 anchor =
+        rt.AnchorMin() + engine::Vector2::Scale(rt.AnchorMax() - rt.AnchorMin(), rt.Pivot());
+    const engine::Vector2 local =
+        p.Min() + engine::Vector2::Scale(p.Size(), anchor) + rt.AnchoredPosition();
+    const engine::Affine2D toParent =
+        engine::Affine2D::Trs(local, rt.LocalRotation(), rt.LocalScale().XY());
+    return parent ? LocalToWorld(*parent) * toParent : toParent;
+}
+
+float Alpha(const engine::GameObject& object) {
+    float alpha = 1;
+    for (const engine::GameObject* o = &object; o; o = o->Parent()) {
+        bool stop = false;
+        for (engine::CanvasGroup* group : GetComponents<engine::CanvasGroup>(*o)) {
+            if (!group->IsActiveAndEnabled()) continue;
+            alpha *= group->Alpha();
+            stop = stop || group->IgnoreParentGroups();
+        }
+        if (stop) break;
+    }
+    return alpha;
+}
+
+struct Entry {
+    engine::Graphic* graphic;
+    engine::Rect clip;
+};
+
+void Walk(engine::GameObject& object, bool inBatch, engine::Canvas* root, engine::Rect clip,
+          std::vector<Entry>& entries) {
+    if (!object.ActiveInHierarchy()) return;
+    if (engine::Canvas* canvas = GetComponent<engine::Canvas>(object)) {
+        if (!canvas->Enabled()) return;
+        if (!root) {
+            root = canvas;
+            clip = canvas->Transform().GetWorldBounds();
+        }
+        inBatch = true;
+    }
+    if (root)
+        for (engine::RectMask* mask : GetComponents<engine::RectMask>(object))
+            if (mask->IsActiveAndEnabled()) clip = engine::Rect::Intersect(clip, mask->ClipRect());
+    if (inBatch)
+        for (engine::Graphic* graphic : GetComponents<engine::Graphic>(object))
+            if (graphic->IsActiveAndEnabled()) entries.push_back({graphic, clip});
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        Walk(object.Child(i), inBatch, root, clip, entries);
+}
+
+}  // namespace old_road
+
+// What a frame's walk hands the drawing of each graphic: its alpha, its rectangle and its world
+// matrix. Summed so both roads can be checked to agree.
+double OldWalk(const engine::Scene& scene) {
+    std::vector<old_road::Entry> entries;
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        old_road::Walk(scene.Root(i), false, nullptr, {}, entries);
+    double sum = 0;
+    for (const auto& entry : entries) {
+        const engine::GameObject& object = entry.graphic->GetGameObject();
+        const float alpha = old_road::Alpha(object);
+        if (alpha <= 0) continue;
+        const engine::Rect rect = old_road::GetRect(object.Transform());
+        const engine::Affine2D world = old_road::LocalToWorld(object.Transform());
+        sum += alpha + rect.width + rect.height + world.tx + world.ty;
+    }
+    return sum;
+}
+
+double NewWalk(const engine::Scene& scene) {
+    double sum = 0;
+    for (const engine::DrawEntry& entry : engine::CollectDrawOrder(scene)) {
+        if (entry.alpha <= 0) continue;
+        const engine::RectTransform& rt = entry.graphic->Transform();
+        const engine::Rect rect = rt.GetRect();
+        const engine::Affine2D world = rt.LocalToWorldMatrix();
+        sum += entry.alpha + rect.width + rect.height + world.tx + world.ty;
+    }
+    return sum;
+}
+
+template <class F>
+double SecondsPerCall(F&& call, int calls) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i)
+        benchmark::DoNotOptimize(call());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
+}
+
+void BM_ClassicWalk(benchmark::State& state) {
+    ClassicMidGame* const ready = ReadyGame(state);
+    if (!ready) return;
+    ClassicMidGame& game = *ready;
+    const engine::Scene& scene = game.Scene();
+    // The roads sum in different orders (batches are sorted), so only nearly equal.
+    const double oldSum = OldWalk(scene), newSum = NewWalk(scene);
+    if (std::abs(oldSum - newSum) > 1e-6 * std::max(1.0, std::abs(oldSum))) {
+        state.SkipWithError("the cached walk disagrees with the old road");
+        return;
+    }
+    const double oldSeconds = SecondsPerCall([&] { return OldWalk(scene); }, 300);
+    const double newSeconds = SecondsPerCall([&] { return NewWalk(scene); }, 300);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NewWalk(scene));
+    state.counters["old_road_us"] = oldSeconds * 1e6;
+    state.counters["speedup_vs_old"] = oldSeconds / newSeconds;
+    state.counters["graphics"] = static_cast<double>(engine::CollectDrawOrder(scene).size());
+}
+BENCHMARK(BM_ClassicWalk)->Unit(benchmark::kMicrosecond);
+
+// The scene renderer's whole frame into the headless renderer: walk, meshes and queue.
+void BM_ClassicDraw(benchmark::State& state) {
+    ClassicMidGame* const ready = ReadyGame(state);
+    if (!ready) return;
+    ClassicMidGame& game = *ready;
+    engine::Stage& stage = game.App().Host().GetStage();
+    for (auto _ : state)
+        stage.Renderer().Render(stage.GetScene());
+}
+BENCHMARK(BM_ClassicDraw)->Unit(benchmark::kMicrosecond);
+
+// A whole headless frame of the waiting game: updates, walk and drawing. Before the walk
+// was cached this measured a median of 0.38 ms.
+void BM_ClassicHeadlessFrame(benchmark::State& state) {
+    ClassicMidGame* const ready = ReadyGame(state);
+    if (!ready) return;
+    ClassicMidGame& game = *ready;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game.App().Frame());
+}
+BENCHMARK(BM_ClassicHeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -189,6 +189,7 @@ struct Application::Services final : engine::IUpdatable {
         // First in its phase: the bus and the procedures run before the game's components.
         Registration = Host.Loop().Register(*this, engine::UpdatePhase::Update);
         MakeGameComponents();
+        if (options.AlwaysDraw) Host.GetStage().SetSkipUnchangedFrames(false);
         // Out of sight, the app may be killed without a word: the pause saves the settings.
         Host.GetStage().SetPauseHandler([this](bool paused) { Base.OnApplicationPause(paused); });
     }

@@ -183,6 +183,8 @@ struct Application::Services final : engine::IUpdatable {
         // Every address the game builds (version file, adventure packages) starts here.
         Constant::AppConstant::SetContentServerAddress(ServerAddress);
         Resource.SetMode(options.ResourceMode);
+        // A window keeps its loading screen moving while the large atlases decode.
+        Resource.SetDecodeAtlasesOffThread(!options.Headless);
         Base.SetEditorResourceMode(options.EditorResourceMode);
         if (!Setting.Has(kServerAddressKey))
             Setting.SetString(kServerAddressKey, std::string(kDefaultServerAddress));

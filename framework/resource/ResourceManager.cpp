@@ -14,6 +14,15 @@ namespace {
 
 constexpr std::string_view kSpriteAtlasExtension = ".spriteatlas";
 
+// An atlas is named by its ".spriteatlas" asset; on disk it is its frames file (".json")
+// beside its picture.
+std::string AtlasFramesFile(std::string assetName) {
+    if (assetName.ends_with(kSpriteAtlasExtension))
+        assetName.replace(assetName.size() - kSpriteAtlasExtension.size(),
+                          kSpriteAtlasExtension.size(), ".json");
+    return assetName;
+}
+
 }  // namespace
 
 ResourceManager::ResourceManager(engine::MainThreadQueue& queue, ResourceFolders folders,
@@ -62,11 +71,7 @@ bool ResourceManager::DecodeAtlasOffThread(const std::string& assetName,
         waiting->second.push_back({std::move(callbacks), std::move(userData)});
         return true;
     }
-    std::string fileName = assetName;
-    if (fileName.ends_with(kSpriteAtlasExtension))
-        fileName.replace(fileName.size() - kSpriteAtlasExtension.size(),
-                         kSpriteAtlasExtension.size(), ".json");
-    const auto path = ResolveAssetPath(fileName);
+    const auto path = ResolveAssetPath(AtlasFramesFile(assetName));
     // A missing atlas fails the ordinary way, from the queue.
     if (!path) return false;
     decoding_[assetName].push_back({std::move(callbacks), std::move(userData)});
@@ -128,12 +133,8 @@ Asset ResourceManager::Read(const std::string& assetName, AssetType type) {
                 "Can not find view template '{0}'; no builder is registered.", assetName));
         return found->second;
     }
-    // An atlas is named by its ".spriteatlas" asset; on disk it is its frames file (".json")
-    // beside its picture.
-    std::string fileName = assetName;
-    if (type == AssetType::SpriteAtlas && fileName.ends_with(kSpriteAtlasExtension))
-        fileName.replace(fileName.size() - kSpriteAtlasExtension.size(),
-                         kSpriteAtlasExtension.size(), ".json");
+    const std::string fileName =
+        type == AssetType::SpriteAtlas ? AtlasFramesFile(assetName) : assetName;
     const auto path = ResolveAssetPath(fileName);
     if (!path) throw ResourceLoadError(fmt::format("Can not find asset '{0}'.", assetName));
     switch (type) {

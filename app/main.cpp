@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Velmora Blocks"};
     bool headless = false;
     bool softwareRenderer = false;
+    bool alwaysDraw = false;
     std::optional<int> frames;
     std::optional<std::string> dataDir;
     std::optional<std::string> server;
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "Seed of the block dealing, for repeatable games");
     app.add_flag("--software-renderer", softwareRenderer,
                  "Draw with SDL's software renderer (the same pixels on every machine)");
+    app.add_flag("--always-draw", alwaysDraw,
+                 "Draw every frame, also when nothing changed, instead of sleeping");
     app.add_option("--autoplay", autoplay,
                    "Play this many Classic games with scripted pointer events, then exit")
         ->check(CLI::PositiveNumber);
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
     Velmora::scripts::AppShell::ApplicationOptions options;
     options.Headless = headless;
     options.SoftwareRenderer = softwareRenderer;
+    options.AlwaysDraw = alwaysDraw;
     options.DataFolder = *folder;
     options.ShippedDataFolder = GAME_SHIPPED_DATA_DIR;
     options.GeneratedDataFolder = GAME_GENERATED_DATA_DIR;

@@ -101,6 +101,10 @@ std::filesystem::path PackagedVersionListPath(const ApplicationOptions& options)
 
 constexpr int kResourceRetries = 3;
 
+// The longest an idle window sleeps: code that checks something once a frame still sees it
+// within this.
+constexpr engine::Duration kIdleWakeCap = std::chrono::milliseconds(100);
+
 engine::HttpOptions UpdateOptionsOf(const ApplicationOptions& options) {
     engine::HttpOptions http;
     http.stallTimeout = options.DownloadStallLimit;
@@ -179,12 +183,15 @@ struct Application::Services final : engine::IUpdatable {
         // Every address the game builds (version file, adventure packages) starts here.
         Constant::AppConstant::SetContentServerAddress(ServerAddress);
         Resource.SetMode(options.ResourceMode);
+        // A window keeps its loading screen moving while the large atlases decode.
+        Resource.SetDecodeAtlasesOffThread(!options.Headless);
         Base.SetEditorResourceMode(options.EditorResourceMode);
         if (!Setting.Has(kServerAddressKey))
             Setting.SetString(kServerAddressKey, std::string(kDefaultServerAddress));
         // First in its phase: the bus and the procedures run before the game's components.
         Registration = Host.Loop().Register(*this, engine::UpdatePhase::Update);
         MakeGameComponents();
+        if (options.AlwaysDraw) Host.GetStage().SetSkipUnchangedFrames(false);
         // Out of sight, the app may be killed without a word: the pause saves the settings.
         Host.GetStage().SetPauseHandler([this](bool paused) { Base.OnApplicationPause(paused); });
     }
@@ -397,7 +404,13 @@ int Application::Run(std::optional<int> frames) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }
-        // A window paces itself to the frame rate; a fixed-step run goes as fast as it can.
+        // A window with nothing to show sleeps until something happens; a busy one paces
+        // itself to the frame rate; a fixed-step run goes as fast as it can.
+        if (services_->Host.GetStage().LastFrameIdle()) {
+            services_->Host.WaitWhileIdle(kIdleWakeCap);
+            next = Clock::now();
+            continue;
+        }
         next += std::chrono::nanoseconds(1'000'000'000 / services_->Base.FrameRate());
         const auto now = Clock::now();
         if (next > now) {

@@ -35,6 +35,9 @@ struct ApplicationOptions {
     bool Headless = false;
     // The same pixels everywhere (screenshots).
     bool SoftwareRenderer = false;
+    // A window draws and presents every frame, also when nothing changed, and never sleeps
+    // (the way to compare an idle window's cost against).
+    bool AlwaysDraw = false;
     // The player's folder: settings, downloaded resources, analytics lines.
     std::filesystem::path DataFolder;
     // The shipped data folder (data/) and what the build generated (art, sounds, the packaged

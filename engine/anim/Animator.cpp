@@ -36,7 +36,7 @@ int IndexOfState(const AnimatorController& controller, std::string_view name) {
 }  // namespace
 
 Animator::Animator(FrameLoop& loop, AnimatorController controller, UpdatePhase phase)
-    : controller_(Validated(std::move(controller))), time_(loop.GetTime()) {
+    : controller_(Validated(std::move(controller))), loop_(loop), time_(loop.GetTime()) {
     const auto& parameters = controller_.Parameters();
     for (const auto& p : parameters)
         values_.push_back(!p.isTrigger && p.initial);
@@ -174,6 +174,9 @@ void Animator::OnUpdate(const Time& time) {
     }
     TryTransition(ended_);
     AdvanceTo(now);
+    if (alive.expired()) return;
+    // A clip still playing moves the screen next frame; one played to its end rests.
+    if (!ended_ && speed_ > 0) loop_.RequestFrame();
 }
 
 bool Animator::Holds(const Resolved& t) const {

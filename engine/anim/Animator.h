@@ -98,6 +98,7 @@ class Animator final : public IUpdatable {
     const AnimatorController::State& Current() const { return controller_.States()[current_]; }
 
     AnimatorController controller_;
+    FrameLoop& loop_;
     const Time& time_;
     std::vector<Resolved> transitions_;
     std::vector<bool> values_;

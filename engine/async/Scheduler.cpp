@@ -53,7 +53,8 @@ void Scheduler::AdvanceTo(std::int64_t frame, std::int64_t unscaledNs, std::int6
     now_[Index(WaitClock::Scaled)] = scaledNs;
 }
 
-void Scheduler::RunDue() {
+std::size_t Scheduler::RunDue() {
+    std::size_t fired = 0;
     // Waits that begin meanwhile have a later order and, being due in the future of their own
     // clock, a later key; the cut-off keeps one anyway from running in this call.
     const std::uint64_t cutoff = nextOrder_;
@@ -68,9 +69,11 @@ void Scheduler::RunDue() {
             }
             auto node = waits.extract(it);
             node.mapped()->Fire();
+            ++fired;
             it = waits.begin();
         }
     }
+    return fired;
 }
 
 std::size_t Scheduler::PendingWaitCount() const {
@@ -78,6 +81,12 @@ std::size_t Scheduler::PendingWaitCount() const {
     for (const auto& waits : waits_)
         count += waits.size();
     return count;
+}
+
+std::optional<std::int64_t> Scheduler::NextDue(WaitClock clock) const {
+    const auto& waits = waits_[Index(clock)];
+    if (waits.empty()) return std::nullopt;
+    return waits.begin()->first.due;
 }
 
 Scheduler::WaitKey Scheduler::AddWait(WaitClock clock, std::int64_t due,

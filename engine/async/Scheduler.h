@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "engine/async/OrderedRegistry.h"
 
@@ -44,10 +45,14 @@ class Scheduler {
 
     // Resumes, in this order, the waits for this frame, the due unscaled timers and the due
     // scaled timers; within each kind by due time, then in the order they began waiting.
-    // A wait that begins while this runs is never resumed by the same call.
-    void RunDue();
+    // A wait that begins while this runs is never resumed by the same call. Returns how many
+    // were resumed.
+    std::size_t RunDue();
 
     std::size_t PendingWaitCount() const;
+    // The earliest due of the waits on the clock (frame number or nanoseconds); none when
+    // nothing waits on it.
+    std::optional<std::int64_t> NextDue(WaitClock clock) const;
     std::size_t DetachedCount() const { return detached_.Size(); }
 
     // Used by the waits and the detached tasks themselves.

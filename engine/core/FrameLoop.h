@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/IClock.h"
@@ -33,6 +34,11 @@ enum class UpdatePhase {
 // Work started in one step that waits for a frame or a time is resumed in a later frame,
 // never in the same step.
 //
+// A frame is busy when it ran posted callbacks or resumed waits, when a coroutine waits for
+// the next frame, or when something asked for the next frame (RequestFrame: a running tween,
+// a playing animation, live particles). A window whose frame was not busy and drew what it
+// drew before may sleep until input, a post, or the next timer (TimeToNextTimer).
+//
 // The loop owns the scheduler (current on this thread while the loop lives) and borrows
 // the clock. Destroying the loop drops the callbacks still queued, then destroys the
 // frames of detached tasks without resuming them.
@@ -61,11 +67,21 @@ class FrameLoop {
 
     Scheduler& GetScheduler() { return scheduler_; }
 
+    // Something moves on its own and needs the next frame soon. Counts for the frame being
+    // run, or, between frames, for the next one.
+    void RequestFrame() { requested_ = true; }
+    bool LastFrameBusy() const { return busy_; }
+    // Clock time until the earliest unscaled or scaled timer is due (zero when one is due or a
+    // coroutine waits for a frame); none when nothing waits or game time stands still.
+    std::optional<Duration> TimeToNextTimer() const;
+
   private:
     const IClock& clock_;
     Duration lastReading_;
     Time time_;
     bool ticking_ = false;
+    bool requested_ = false;
+    bool busy_ = true;
     // Declared first so it goes last: dropping queued callbacks or updatables may destroy
     // tasks, whose waits take themselves off the scheduler.
     Scheduler scheduler_;

@@ -12,6 +12,7 @@ bool MainThreadQueue::Post(std::function<void()> callback) {
         std::lock_guard lock(mutex_);
         if (!closed_) {
             pending_.push_back(std::move(callback));
+            if (wake_) wake_();
             return true;
         }
     }
@@ -40,6 +41,13 @@ void MainThreadQueue::Close() {
         closed_ = true;
         dropped.swap(pending_);
     }
+}
+
+void MainThreadQueue::SetWakeHandler(std::function<void()> wake) {
+    std::function<void()> old;
+    std::lock_guard lock(mutex_);
+    old.swap(wake_);
+    wake_ = std::move(wake);
 }
 
 std::size_t MainThreadQueue::PendingCount() const {

@@ -27,10 +27,16 @@ class MainThreadQueue {
 
     std::size_t PendingCount() const;
 
+    // Called on the posting thread after each accepted post, so a main thread that sleeps
+    // until something happens is woken. Must not post; empty for none.
+    void SetWakeHandler(std::function<void()> wake);
+
   private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
     bool closed_ = false;
+    // Run under the lock: clearing it waits for a post that is calling it.
+    std::function<void()> wake_;
 };
 
 }  // namespace engine

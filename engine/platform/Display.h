@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/IClock.h"
 #include "engine/input/InputEvent.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -40,6 +41,15 @@ class IDisplay {
     virtual Vector2 ScreenSize() const = 0;
     virtual IRenderer& Renderer() = 0;
     virtual IInputSource& Input() = 0;
+
+    // An idle game's sleep: returns when an event arrives, Wake is called, or `timeout` has
+    // passed. A display with nothing to wait on returns at once.
+    virtual void WaitForEvent(Duration /*timeout*/) {}
+    // Any thread: ends a WaitForEvent early.
+    virtual void Wake() {}
+    // The window was shown, exposed or changed since the last call, so its pixels must be
+    // drawn again even where the scene did not change. Taken once.
+    virtual bool TakeRedrawRequest() { return false; }
 };
 
 // Throws std::runtime_error with SDL's reason when a window cannot be opened.

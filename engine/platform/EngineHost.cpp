@@ -1,5 +1,7 @@
 #include "engine/platform/EngineHost.h"
 
+#include <algorithm>
+
 namespace engine {
 
 EngineHost::EngineHost(const EngineOptions& options, const IClock* clock)
@@ -10,6 +12,20 @@ EngineHost::EngineHost(const EngineOptions& options, const IClock* clock)
       audio_(headless_ ? AudioDevice::OpenSilent(options.audio) : AudioDevice::Open(options.audio)),
       audioRegistration_(loop_.Register(*audio_)),
       stage_(*display_, loop_),
-      tweens_(loop_) {}
+      tweens_(loop_) {
+    stage_.SetSkipUnchangedFrames(!headless_);
+    loop_.Queue()->SetWakeHandler([display = display_.get()] { display->Wake(); });
+}
+
+EngineHost::~EngineHost() {
+    // Workers may outlive the display; their posts stop reaching it here.
+    loop_.Queue()->SetWakeHandler({});
+}
+
+void EngineHost::WaitWhileIdle(Duration cap) {
+    if (!stage_.LastFrameIdle()) return;
+    const auto timer = loop_.TimeToNextTimer();
+    display_->WaitForEvent(timer ? std::min(*timer, cap) : cap);
+}
 
 }  // namespace engine

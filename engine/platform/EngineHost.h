@@ -33,16 +33,23 @@ struct EngineOptions {
 //      particles;
 //   3. draw: the scene into the renderer;
 //   4. present.
+// A window skips 3 and 4 on frames that would show what it shows already; headless draws
+// every frame. Posts to the loop's queue wake a display that waits (WaitWhileIdle).
 class EngineHost {
   public:
     // Reads time from `clock` when given (tests step a manual one), else the steady clock;
     // the clock must outlive the host. Throws std::runtime_error when a window cannot open.
     explicit EngineHost(const EngineOptions& options, const IClock* clock = nullptr);
+    ~EngineHost();
     EngineHost(const EngineHost&) = delete;
     EngineHost& operator=(const EngineHost&) = delete;
 
     // One frame; false once the window was asked to close.
     bool Frame() { return stage_.Frame(); }
+    // After an idle frame (Stage::LastFrameIdle), sleeps until input, a post from another
+    // thread, the next timer or `cap`, whichever comes first; otherwise returns at once. The
+    // cap bounds how late polling code (a component that checks something each frame) runs.
+    void WaitWhileIdle(Duration cap);
 
     FrameLoop& Loop() { return loop_; }
     IDisplay& Display() { return *display_; }

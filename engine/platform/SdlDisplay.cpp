@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -92,9 +94,12 @@ void SdlDisplay::Pump::Poll(std::vector<InputEvent>& out) {
     const Vector2 windowSize{static_cast<float>(w), static_cast<float>(h)};
     const Vector2 drawable = display_.ScreenSize();
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
+        // Shown, exposed, resized, focus: whatever the window went through, draw it again.
+        if (event.type == SDL_WINDOWEVENT) display_.redrawRequested_ = true;
         if (auto translated = translator_.Translate(event, windowSize, drawable))
             out.push_back(*translated);
+    }
     // Waits for the answers to last frame's drawing, so a window destroyed from outside is
     // noticed on this frame rather than whenever its error happens to be read.
     display_.guard_->Sync();
@@ -102,6 +107,21 @@ void SdlDisplay::Pump::Poll(std::vector<InputEvent>& out) {
         lossReported_ = true;
         out.push_back(InputEvent::QuitRequest());
     }
+}
+
+void SdlDisplay::WaitForEvent(Duration timeout) {
+    // Whole milliseconds, rounded up, so a timer's wake is never early.
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(timeout).count();
+    if (ms <= 0) return;
+    // No event taken: the next frame's pump reads it.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(ms, 60'000)));
+}
+
+void SdlDisplay::Wake() {
+    if (wakeEvent_ == static_cast<Uint32>(-1)) return;
+    SDL_Event event{};
+    event.type = wakeEvent_;
+    SDL_PushEvent(&event);
 }
 
 std::unique_ptr<IDisplay> CreateDisplay(const DisplayOptions& options) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/platform/Display.h"
 #include "engine/platform/SdlEventTranslator.h"
@@ -26,6 +27,10 @@ class SdlDisplay final : public IDisplay {
     IRenderer& Renderer() override { return *renderer_; }
     IInputSource& Input() override { return input_; }
     SDL_Window* Window() const { return window_.get(); }
+
+    void WaitForEvent(Duration timeout) override;
+    void Wake() override;
+    bool TakeRedrawRequest() override { return std::exchange(redrawRequested_, false); }
 
   private:
     class Pump final : public IInputSource {
@@ -56,6 +61,9 @@ class SdlDisplay final : public IDisplay {
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SdlRenderer> renderer_;
     Pump input_{*this};
+    // What Wake pushes; SDL hands out the number.
+    Uint32 wakeEvent_ = SDL_RegisterEvents(1);
+    bool redrawRequested_ = true;
 };
 
 }  // namespace engine

@@ -29,8 +29,16 @@ bool Stage::Frame() {
     }
     loop_.Tick();
     scene_.SetScreenSize(display_.ScreenSize());
-    renderer_.Render(scene_);
-    display_.Renderer().Present();
+    renderer_.Build(scene_);
+    // Unsure means draw: any input, any window change, or any difference in what is drawn.
+    const bool redraw = display_.TakeRedrawRequest();
+    const bool draw =
+        !skipUnchanged_ || redraw || !input_.empty() || !renderer_.BuiltSameAsSubmitted();
+    if (draw) {
+        renderer_.Submit();
+        display_.Renderer().Present();
+    }
+    idle_ = skipUnchanged_ && !draw && !loop_.LastFrameBusy();
     return !quit_;
 }
 

@@ -60,7 +60,15 @@ bool X11WindowGuard::WindowLost() const {
 }
 
 void X11WindowGuard::Sync() {
-    if (Active()) XSync(static_cast<Display*>(display_), False);
+    if (!Active()) return;
+    auto* display = static_cast<Display*>(display_);
+    XSync(display, False);
+    // A frame that drew nothing sent nothing that could fail: ask about the window itself, so
+    // an idle window destroyed from outside is noticed too (the error reaches OnXError).
+    if (!windowLost.load()) {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, static_cast<Window>(watchedWindow.load()), &attributes);
+    }
 }
 
 }  // namespace engine

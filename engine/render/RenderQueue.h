@@ -21,6 +21,7 @@ struct Vertex {
     Vector2 position;
     Color color;
     Vector2 uv;
+    bool operator==(const Vertex&) const = default;
 };
 
 // How an item's pixels meet what is already drawn: straight alpha blending, or adding light
@@ -37,6 +38,7 @@ struct DrawItem {
     std::uint32_t indexCount = 0;
     std::optional<Rect> clip;
     BlendMode blend = BlendMode::Alpha;
+    bool operator==(const DrawItem&) const = default;
 };
 
 // What one frame draws, in order: the first item is at the back. Vertices and indexes of
@@ -58,6 +60,8 @@ class RenderQueue {
     std::span<const int> Indices() const { return indices_; }
     std::size_t TriangleCount() const { return indices_.size() / 3; }
     void Clear();
+    // The same items over the same textures, vertices and indexes: the same pictures.
+    bool operator==(const RenderQueue&) const = default;
 
   private:
     std::vector<DrawItem> items_;

@@ -122,18 +122,35 @@ SpriteAtlas::SpriteAtlas(std::string name, std::shared_ptr<Texture> texture,
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(IRenderer& renderer,
                                                const std::filesystem::path& framesFile) {
+    auto decoded = Decode(framesFile);
+    if (!decoded) return nullptr;
+    return Upload(renderer, std::move(*decoded));
+}
+
+std::optional<DecodedAtlas> SpriteAtlas::Decode(const std::filesystem::path& framesFile) {
     const std::string source = framesFile.string();
     try {
         const std::optional<std::string> text = ReadWholeFile(framesFile, kAtlasLimits.MaxBytes);
         if (!text) Fail(source, "cannot be read");
         AtlasDescription description = ParseAtlasDescription(*text, source);
-        auto texture = LoadTexture(renderer, framesFile.parent_path() / description.texture);
-        if (!texture)
+        auto pixels = Surface::LoadPng(framesFile.parent_path() / description.texture);
+        if (!pixels)
             Fail(source, fmt::format("texture \"{0}\" cannot be loaded", description.texture));
-        return std::make_shared<SpriteAtlas>(framesFile.stem().string(), std::move(texture),
-                                             std::move(description.frames));
+        return DecodedAtlas{framesFile.stem().string(), source, std::move(*pixels),
+                            std::move(description.frames)};
     } catch (const std::exception& e) {
         Log::Error("{0}", e.what());
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Upload(IRenderer& renderer, DecodedAtlas decoded) {
+    try {
+        auto texture = renderer.CreateTexture(decoded.pixels);
+        return std::make_shared<SpriteAtlas>(std::move(decoded.name), std::move(texture),
+                                             std::move(decoded.frames));
+    } catch (const std::exception& e) {
+        Log::Error("{0}: {1}", decoded.source, e.what());
         return nullptr;
     }
 }

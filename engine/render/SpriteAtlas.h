@@ -41,6 +41,15 @@ struct AtlasDescription {
 // borders wider or taller than the frame. `source` names the file in messages.
 AtlasDescription ParseAtlasDescription(std::string_view json, std::string_view source);
 
+// An atlas read and decoded to pixels, not yet a texture: made on any thread, uploaded on
+// the renderer's.
+struct DecodedAtlas {
+    std::string name;
+    std::string source;
+    Surface pixels;
+    std::vector<AtlasFrame> frames;
+};
+
 // Sprites by name over one texture.
 class SpriteAtlas {
   public:
@@ -51,6 +60,10 @@ class SpriteAtlas {
     // missing or unusable.
     static std::shared_ptr<SpriteAtlas> Load(IRenderer& renderer,
                                              const std::filesystem::path& framesFile);
+    // Load's two halves. Decode touches no renderer (a worker thread may run it); Upload makes
+    // the texture. Both give none, with the reason logged, where Load would.
+    static std::optional<DecodedAtlas> Decode(const std::filesystem::path& framesFile);
+    static std::shared_ptr<SpriteAtlas> Upload(IRenderer& renderer, DecodedAtlas decoded);
 
     const std::string& Name() const { return name_; }
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }

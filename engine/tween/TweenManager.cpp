@@ -20,7 +20,8 @@ std::vector<TweenManager*>& ThreadManagers() {
 }  // namespace
 
 TweenManager::TweenManager(FrameLoop& loop, std::uint64_t seed)
-    : time_(loop.GetTime()),
+    : loop_(loop),
+      time_(loop.GetTime()),
       random_(seed),
       registration_(loop.Register(*this, UpdatePhase::Tweens)) {
     ThreadManagers().push_back(this);
@@ -157,6 +158,11 @@ void TweenManager::OnUpdate(const Time& time) {
     }
     updating_ = false;
     Compact();
+    // A tween still waiting or playing moves the screen again soon, even while its delay
+    // leaves this frame's picture as it was.
+    if (std::any_of(tweens_.begin(), tweens_.end(),
+                    [](const std::shared_ptr<Tween>& t) { return t->IsActive(); }))
+        loop_.RequestFrame();
 }
 
 void TweenManager::Compact() {

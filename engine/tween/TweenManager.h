@@ -98,6 +98,7 @@ class TweenManager final : public IUpdatable {
     int KillWhere(F matches, bool complete);
     void Compact();
 
+    FrameLoop& loop_;
     const Time& time_;
     Random random_;
     std::vector<std::shared_ptr<Tween>> tweens_;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ void ParticleGraphic::SetAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
 void ParticleGraphic::Update(const Time& time) {
     system_.SetPosition(Transform().LocalPosition().XY());
     system_.OnUpdate(time);
+    if (system_.IsAlive()) GetGameObject().GetScene().Loop().RequestFrame();
 }
 
 const std::optional<Sprite>& ParticleGraphic::SpriteFor(std::string_view name) {

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-void SceneRenderer::Render(const Scene& scene) {
+void SceneRenderer::Build(const Scene& scene) {
     queue_.Clear();
     std::set<std::string> errors;
     for (const DrawEntry& entry : CollectDrawOrder(scene)) {
@@ -24,7 +24,20 @@ void SceneRenderer::Render(const Scene& scene) {
         }
     }
     lastErrors_ = std::move(errors);
+}
+
+bool SceneRenderer::BuiltSameAsSubmitted() const {
+    return submitted_ && submitted_->background == background_ &&
+           submitted_->size == renderer_.OutputSize() && submitted_->queue == queue_;
+}
+
+void SceneRenderer::Submit() {
     renderer_.Render(queue_, background_);
+    if (!submitted_) submitted_.emplace();
+    // Copy-assigned: the buffers keep their capacity from frame to frame.
+    submitted_->queue = queue_;
+    submitted_->background = background_;
+    submitted_->size = renderer_.OutputSize();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -25,7 +26,17 @@ class SceneRenderer {
     void SetBackground(Color color) { background_ = color; }
 
     // Builds the frame and hands it to the renderer (without presenting it).
-    void Render(const Scene& scene);
+    void Render(const Scene& scene) {
+        Build(scene);
+        Submit();
+    }
+    // Builds the frame without handing it over.
+    void Build(const Scene& scene);
+    // The frame built last would show what the renderer was last given: the same queue on
+    // the same background at the same size. False before the first hand-over.
+    bool BuiltSameAsSubmitted() const;
+    // Hands the frame built last to the renderer.
+    void Submit();
     // What the last Render drew.
     const RenderQueue& LastQueue() const { return queue_; }
     IRenderer& Renderer() const { return renderer_; }
@@ -34,6 +45,12 @@ class SceneRenderer {
     IRenderer& renderer_;
     Color background_ = Color::Black();
     RenderQueue queue_;
+    struct Submitted {
+        RenderQueue queue;
+        Color background;
+        Vector2 size;
+    };
+    std::optional<Submitted> submitted_;
     std::set<std::string> lastErrors_;
 };
 

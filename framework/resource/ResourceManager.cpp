@@ -14,11 +14,28 @@ namespace {
 
 constexpr std::string_view kSpriteAtlasExtension = ".spriteatlas";
 
+// An atlas is named by its ".spriteatlas" asset; on disk it is its frames file (".json")
+// beside its picture.
+std::string AtlasFramesFile(std::string assetName) {
+    if (assetName.ends_with(kSpriteAtlasExtension))
+        assetName.replace(assetName.size() - kSpriteAtlasExtension.size(),
+                          kSpriteAtlasExtension.size(), ".json");
+    return assetName;
+}
+
 }  // namespace
 
 ResourceManager::ResourceManager(engine::MainThreadQueue& queue, ResourceFolders folders,
                                  engine::IRenderer* renderer, engine::AudioDevice* audio)
-    : folders_(std::move(folders)), renderer_(renderer), audio_(audio), deferred_(queue) {}
+    : folders_(std::move(folders)),
+      renderer_(renderer),
+      audio_(audio),
+      deferred_(queue),
+      queue_(queue) {}
+
+ResourceManager::~ResourceManager() {
+    *alive_ = false;
+}
 
 std::optional<std::filesystem::path> ResourceManager::ResolveAssetPath(
     std::string_view assetName) const {
@@ -38,9 +55,54 @@ std::optional<std::filesystem::path> ResourceManager::ResolveAssetPath(
 
 void ResourceManager::LoadAsset(std::string assetName, AssetType type, LoadAssetCallbacks callbacks,
                                 UserData userData) {
+    if (type == AssetType::SpriteAtlas && DecodeAtlasOffThread(assetName, callbacks, userData))
+        return;
     deferred_.Post(
         [this, assetName = std::move(assetName), type, callbacks = std::move(callbacks),
          userData = std::move(userData)] { Finish(assetName, type, callbacks, userData); });
+}
+
+bool ResourceManager::DecodeAtlasOffThread(const std::string& assetName,
+                                           LoadAssetCallbacks& callbacks, UserData& userData) {
+    if (!atlasWorkers_ || renderer_ == nullptr ||
+        loaded_.contains(std::pair(assetName, AssetType::SpriteAtlas)))
+        return false;
+    if (auto waiting = decoding_.find(assetName); waiting != decoding_.end()) {
+        waiting->second.push_back({std::move(callbacks), std::move(userData)});
+        return true;
+    }
+    const auto path = ResolveAssetPath(AtlasFramesFile(assetName));
+    // A missing atlas fails the ordinary way, from the queue.
+    if (!path) return false;
+    decoding_[assetName].push_back({std::move(callbacks), std::move(userData)});
+    workers_.emplace_back([this, assetName, path = *path, alive = alive_] {
+        // Shared: the queue keeps copyable callbacks, and pixels are move-only.
+        auto decoded = std::make_shared<std::optional<engine::DecodedAtlas>>(
+            engine::SpriteAtlas::Decode(path));
+        // The manager is read only on the main thread, after checking it still exists.
+        queue_.Post([this, assetName, alive, decoded] {
+            if (*alive) UploadAtlas(assetName, std::move(*decoded));
+        });
+    });
+    return true;
+}
+
+void ResourceManager::UploadAtlas(const std::string& assetName,
+                                  std::optional<engine::DecodedAtlas> decoded) {
+    auto node = decoding_.extract(assetName);
+    if (node.empty()) return;
+    std::shared_ptr<engine::SpriteAtlas> atlas =
+        decoded ? engine::SpriteAtlas::Upload(*renderer_, std::move(*decoded)) : nullptr;
+    if (atlas) loaded_.emplace(std::pair(assetName, AssetType::SpriteAtlas), Asset(atlas));
+    for (const Waiting& waiting : node.mapped()) {
+        if (atlas) {
+            Finish(assetName, AssetType::SpriteAtlas, waiting.callbacks, waiting.userData);
+        } else if (waiting.callbacks.Failure) {
+            waiting.callbacks.Failure(assetName,
+                                      fmt::format("Sprite atlas '{0}' can not be read.", assetName),
+                                      waiting.userData);
+        }
+    }
 }
 
 void ResourceManager::Finish(const std::string& assetName, AssetType type,
@@ -71,12 +133,8 @@ Asset ResourceManager::Read(const std::string& assetName, AssetType type) {
                 "Can not find view template '{0}'; no builder is registered.", assetName));
         return found->second;
     }
-    // An atlas is named by its ".spriteatlas" asset; on disk it is its frames file (".json")
-    // beside its picture.
-    std::string fileName = assetName;
-    if (type == AssetType::SpriteAtlas && fileName.ends_with(kSpriteAtlasExtension))
-        fileName.replace(fileName.size() - kSpriteAtlasExtension.size(),
-                         kSpriteAtlasExtension.size(), ".json");
+    const std::string fileName =
+        type == AssetType::SpriteAtlas ? AtlasFramesFile(assetName) : assetName;
     const auto path = ResolveAssetPath(fileName);
     if (!path) throw ResourceLoadError(fmt::format("Can not find asset '{0}'.", assetName));
     switch (type) {

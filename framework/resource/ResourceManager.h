@@ -8,10 +8,13 @@
 #include "framework/resource/ResourceTypes.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace GameFramework {
 
@@ -34,6 +37,15 @@ class ResourceManager {
     // renderer and audio may be null: textures, atlases or sounds then fail to load.
     ResourceManager(engine::MainThreadQueue& queue, ResourceFolders folders,
                     engine::IRenderer* renderer, engine::AudioDevice* audio);
+    // Waits for the atlases still being decoded; their answers are dropped.
+    ~ResourceManager();
+    ResourceManager(const ResourceManager&) = delete;
+    ResourceManager& operator=(const ResourceManager&) = delete;
+
+    // Atlases are read and decoded to pixels on a worker thread and only made into textures
+    // on the main thread, so a window keeps drawing while a large atlas loads. Off by default:
+    // headless runs answer every load on the next frame, the same in every run.
+    void SetDecodeAtlasesOffThread(bool offThread) { atlasWorkers_ = offThread; }
 
     ResourceMode Mode() const { return mode_; }
     void SetMode(ResourceMode mode) { mode_ = mode; }
@@ -67,6 +79,10 @@ class ResourceManager {
   private:
     void Finish(const std::string& assetName, AssetType type, const LoadAssetCallbacks& callbacks,
                 const UserData& userData);
+    // True when the load was handed to a worker (its answer comes later from the queue).
+    bool DecodeAtlasOffThread(const std::string& assetName, LoadAssetCallbacks& callbacks,
+                              UserData& userData);
+    void UploadAtlas(const std::string& assetName, std::optional<engine::DecodedAtlas> decoded);
     Asset Read(const std::string& assetName, AssetType type);
 
     ResourceFolders folders_;
@@ -77,6 +93,17 @@ class ResourceManager {
     std::map<std::pair<std::string, AssetType>, Asset, std::less<>> loaded_;
     std::map<std::string, std::shared_ptr<const ViewTemplate>, std::less<>> viewTemplates_;
     DeferredCalls deferred_;
+    engine::MainThreadQueue& queue_;
+    bool atlasWorkers_ = false;
+    struct Waiting {
+        LoadAssetCallbacks callbacks;
+        UserData userData;
+    };
+    // Atlases being decoded, with the loads that wait for each.
+    std::map<std::string, std::vector<Waiting>, std::less<>> decoding_;
+    // Answers posted by a worker after the manager went find it gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<std::jthread> workers_;
 };
 
 }  // namespace GameFramework

@@ -259,3 +259,22 @@ TEST(Window, OpensShowingTheFirstFramePictureScaledToCover) {
         }
     }
 }
+
+// A worker's post wakes an idle window through the event queue, and the wake is no input.
+TEST(Window, AWakeEndsTheIdleSleepAndLeavesNoInput) {
+    engine::DisplayOptions options;
+    options.size = {64, 64};
+    options.softwareRenderer = true;
+    engine::SdlDisplay display(options);
+    std::vector<InputEvent> input;
+    display.Input().Poll(input);
+    input.clear();
+    display.Wake();
+    display.WaitForEvent(std::chrono::hours(1));
+    // The sleep takes nothing off the queue: the next frame's pump reads it.
+    SDL_PumpEvents();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT), 1);
+    display.Input().Poll(input);
+    EXPECT_TRUE(input.empty());
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT), 0);
+}

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -191,4 +194,65 @@ TEST_F(ResourceManagerTest, ReRegisteringAViewTemplateServesTheNewBuilderToLater
     queue.RunPending();
     ASSERT_EQ(got.size(), 2u);
     EXPECT_NE(got[0], got[1]);
+}
+
+// A window's atlases decode on a worker; the answers are those of the main-thread road.
+TEST_F(ResourceManagerTest, AtlasesDecodedOffTheMainThreadAnswerAsOnItAndShareOneTexture) {
+    WritePng(generated() / "Theme_4/main.png", 64, 32);
+    Write(
+        generated() / "Theme_4/SpriteAtlas_4_Main.json",
+        R"({"texture": "main.png", "frames": [{"name": "cell", "x": 0, "y": 0, "w": 8, "h": 8}]})");
+    Write(generated() / "Theme_4/Broken.json", R"({"texture": "main.png", "frames": [)");
+    resources.SetDecodeAtlasesOffThread(true);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Assets/Velmora/Theme_4/SpriteAtlas_4_Main.spriteatlas", "ok atlas 1"},
+        {"Assets/Velmora/Theme_4/SpriteAtlas_4_Main.spriteatlas", "ok atlas 1"},
+        {"Assets/Velmora/Theme_4/Missing.spriteatlas",
+         "failed Can not find asset 'Assets/Velmora/Theme_4/Missing.spriteatlas'."},
+        {"Assets/Velmora/Theme_4/Broken.json",
+         "failed Sprite atlas 'Assets/Velmora/Theme_4/Broken.json' can not be read."},
+    };
+    std::vector<std::string> outcomes(cases.size());
+    std::vector<std::shared_ptr<engine::SpriteAtlas>> atlases;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        LoadAssetCallbacks callbacks;
+        callbacks.Success = [&, i](const std::string&, const Asset& asset, double,
+                                   const UserData&) {
+            outcomes[i] = "ok " + Describe(asset);
+            atlases.push_back(std::get<std::shared_ptr<engine::SpriteAtlas>>(asset));
+        };
+        callbacks.Failure = [&, i](const std::string&, const std::string& error, const UserData&) {
+            outcomes[i] = "failed " + error;
+        };
+        resources.LoadAsset(cases[i].first, AssetType::SpriteAtlas, callbacks);
+    }
+    EXPECT_EQ(renderer.Stats().texturesCreated, 0u) << "no texture made inside the calls";
+    // The workers' answers arrive through the queue, as a frame would run it.
+    while (std::any_of(outcomes.begin(), outcomes.end(), [](const auto& o) { return o.empty(); })) {
+        queue.RunPending();
+        std::this_thread::yield();
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(outcomes[i], cases[i].second) << i;
+    ASSERT_EQ(atlases.size(), 2u);
+    EXPECT_EQ(atlases[0], atlases[1]);
+    EXPECT_EQ(renderer.Stats().texturesCreated, 1u);
+}
+
+TEST_F(ResourceManagerTest, AManagerGoneWhileAnAtlasDecodesDropsTheAnswer) {
+    WritePng(generated() / "big.png", 512, 512);
+    Write(generated() / "Big.json", R"({"texture": "big.png", "frames": []})");
+    bool answered = false;
+    {
+        ResourceManager early{queue, {readOnly(), generated(), readWrite()}, &renderer, nullptr};
+        early.SetDecodeAtlasesOffThread(true);
+        LoadAssetCallbacks callbacks;
+        callbacks.Success = [&](const std::string&, const Asset&, double, const UserData&) {
+            answered = true;
+        };
+        early.LoadAsset("Assets/Velmora/Big.json", AssetType::SpriteAtlas, callbacks);
+    }
+    queue.RunPending();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(renderer.Stats().texturesCreated, 0u);
 }

@@ -113,8 +113,21 @@ void SdlDisplay::WaitForEvent(Duration timeout) {
     // Whole milliseconds, rounded up, so a timer's wake is never early.
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(timeout).count();
     if (ms <= 0) return;
-    // No event taken: the next frame's pump reads it.
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(ms, 60'000)));
+    // Short naps between looks at the queue rather than SDL_WaitEventTimeout: while SDL waits
+    // it wakes itself by sending an X event to the window from its second connection, and a
+    // window destroyed from outside makes that send fail where no handler of ours can catch it
+    // (SDL restores its own before closing that connection), which ends the process. A look
+    // every few milliseconds costs next to nothing; no event is taken, the next frame's pump
+    // reads it.
+    constexpr std::int64_t kNapMs = 4;
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::min<std::int64_t>(ms, 60'000));
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= end) return;
+        SDL_Delay(static_cast<Uint32>(std::min<Uint64>(end - now, kNapMs)));
+    }
 }
 
 void SdlDisplay::Wake() {

@@ -16,9 +16,15 @@ using ErrorHandler = int (*)(Display*, XErrorEvent*);
 // Xlib calls its handler on the thread that reads the server's answers: the main thread.
 std::atomic<unsigned long> watchedWindow{0};
 std::atomic<bool> windowLost{false};
+// A window destroyed from outside can still be named by requests SDL sends after the guard has
+// gone, such as the wake-up it posts to the window through its second connection, answered
+// only when SDL closes that connection. Errors about it stay harmless for the whole run.
+std::atomic<unsigned long> lostWindow{0};
 ErrorHandler previousHandler = nullptr;
+bool handlerInstalled = false;
 
 int OnXError(Display* display, XErrorEvent* error) {
+    if (lostWindow.load() != 0 && error->resourceid == lostWindow.load()) return 0;
     const unsigned long window = watchedWindow.load();
     // Once the window is gone, what hung on it (its pictures, input selections) goes too.
     if (window != 0 && (error->resourceid == window || windowLost.load())) {
@@ -43,14 +49,23 @@ X11WindowGuard::X11WindowGuard(SDL_Window& window) {
     display_ = info.info.x11.display;
     windowLost = false;
     watchedWindow = info.info.x11.window;
-    previousHandler = XSetErrorHandler(OnXError);
+    if (!handlerInstalled) {
+        previousHandler = XSetErrorHandler(OnXError);
+        handlerInstalled = true;
+    }
 }
 
 X11WindowGuard::~X11WindowGuard() {
     if (!Active()) return;
     Sync();
-    XSetErrorHandler(previousHandler);
-    previousHandler = nullptr;
+    if (windowLost.load()) {
+        // Ours stays installed (see lostWindow); it hands every other error on as before.
+        lostWindow = watchedWindow.load();
+    } else {
+        XSetErrorHandler(previousHandler);
+        previousHandler = nullptr;
+        handlerInstalled = false;
+    }
     watchedWindow = 0;
     windowLost = false;
 }

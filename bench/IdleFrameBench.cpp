@@ -56,14 +56,19 @@ double MillisecondsPerFrame(Window& window, int frames) {
     return spent.count() / frames;
 }
 
-void BM_IdleWindowFrame(benchmark::State& state) {
-    std::unique_ptr<Window> window;
+// The benchmark's window, or none (the run marked skipped) where no window can be opened.
+std::unique_ptr<Window> OpenWindow(benchmark::State& state) {
     try {
-        window = std::make_unique<Window>();
+        return std::make_unique<Window>();
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
-        return;
+        return nullptr;
     }
+}
+
+void BM_IdleWindowFrame(benchmark::State& state) {
+    std::unique_ptr<Window> window = OpenWindow(state);
+    if (!window) return;
     window->stage->SetSkipUnchangedFrames(false);
     const double forced = MillisecondsPerFrame(*window, 60);
     window->stage->SetSkipUnchangedFrames(true);
@@ -79,13 +84,8 @@ void BM_IdleWindowFrame(benchmark::State& state) {
 BENCHMARK(BM_IdleWindowFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ForcedDrawWindowFrame(benchmark::State& state) {
-    std::unique_ptr<Window> window;
-    try {
-        window = std::make_unique<Window>();
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    std::unique_ptr<Window> window = OpenWindow(state);
+    if (!window) return;
     window->stage->SetSkipUnchangedFrames(false);
     for (auto _ : state)
         window->Frame();

@@ -69,9 +69,8 @@ class ThemeComponent {
     void SetBackgroundImage(engine::Image& image);
 
     // Shows the current theme's background: no row clears the picture (and hides the image);
-    // an empty background
-    // name keeps the one shown; otherwise the picture is loaded and shown when it arrives (a
-    // failed load keeps the one shown).
+    // an empty background name keeps the one shown; otherwise the picture is loaded and shown
+    // when it arrives (a failed load keeps the one shown).
     void LoadThemeBg();
 
     void UpdateBackgroundImage(std::optional<engine::Sprite> sprite);

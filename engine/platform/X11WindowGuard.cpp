@@ -16,15 +16,9 @@ using ErrorHandler = int (*)(Display*, XErrorEvent*);
 // Xlib calls its handler on the thread that reads the server's answers: the main thread.
 std::atomic<unsigned long> watchedWindow{0};
 std::atomic<bool> windowLost{false};
-// A window destroyed from outside can still be named by requests SDL sends after the guard has
-// gone, such as the wake-up it posts to the window through its second connection, answered
-// only when SDL closes that connection. Errors about it stay harmless for the whole run.
-std::atomic<unsigned long> lostWindow{0};
 ErrorHandler previousHandler = nullptr;
-bool handlerInstalled = false;
 
 int OnXError(Display* display, XErrorEvent* error) {
-    if (lostWindow.load() != 0 && error->resourceid == lostWindow.load()) return 0;
     const unsigned long window = watchedWindow.load();
     // Once the window is gone, what hung on it (its pictures, input selections) goes too.
     if (window != 0 && (error->resourceid == window || windowLost.load())) {
@@ -49,23 +43,14 @@ X11WindowGuard::X11WindowGuard(SDL_Window& window) {
     display_ = info.info.x11.display;
     windowLost = false;
     watchedWindow = info.info.x11.window;
-    if (!handlerInstalled) {
-        previousHandler = XSetErrorHandler(OnXError);
-        handlerInstalled = true;
-    }
+    previousHandler = XSetErrorHandler(OnXError);
 }
 
 X11WindowGuard::~X11WindowGuard() {
     if (!Active()) return;
     Sync();
-    if (windowLost.load()) {
-        // Ours stays installed (see lostWindow); it hands every other error on as before.
-        lostWindow = watchedWindow.load();
-    } else {
-        XSetErrorHandler(previousHandler);
-        previousHandler = nullptr;
-        handlerInstalled = false;
-    }
+    XSetErrorHandler(previousHandler);
+    previousHandler = nullptr;
     watchedWindow = 0;
     windowLost = false;
 }
@@ -77,13 +62,15 @@ bool X11WindowGuard::WindowLost() const {
 void X11WindowGuard::Sync() {
     if (!Active()) return;
     auto* display = static_cast<Display*>(display_);
-    XSync(display, False);
-    // A frame that drew nothing sent nothing that could fail: ask about the window itself, so
-    // an idle window destroyed from outside is noticed too (the error reaches OnXError).
-    if (!windowLost.load()) {
-        XWindowAttributes attributes;
-        XGetWindowAttributes(display, static_cast<Window>(watchedWindow.load()), &attributes);
+    if (windowLost.load()) {
+        XSync(display, False);
+        return;
     }
+    // Asking about the window itself is one round trip that also hears every error of the
+    // requests before it, so a window destroyed from outside is noticed whether or not this
+    // frame drew into it (the error reaches OnXError).
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, static_cast<Window>(watchedWindow.load()), &attributes);
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "ad_sdk/logic/AdLogicManager.h"
 
+#include "ad_sdk/attribution/ZQAttribution.h"
 #include "ad_sdk/config/AdConfig.h"
 #include "ad_sdk/config/DefaultConfig.h"
 #include "ad_sdk/config/EngineRemoteConfig.h"
 #include "ad_sdk/config/ServiceRemoteConfig.h"
 #include "ad_sdk/core/ZQLog.h"
+#include "ad_sdk/notification/NotificationManager.h"
 
 #include <fmt/format.h>
 
@@ -38,6 +40,8 @@ void AdLogicManager::Update(double elapsedSeconds) {
     if (remoteConfigStarted_) {
         if (AdConfig* config = AdConfig::Instance()) config->Update(elapsedSeconds);
     }
+    if (NotificationManager* notifications = NotificationManager::Instance())
+        notifications->Update(elapsedSeconds);
     if (!pendingCheck_) return;
     const DependencyStatus status = *pendingCheck_;
     pendingCheck_.reset();
@@ -51,6 +55,19 @@ void AdLogicManager::Update(double elapsedSeconds) {
 
 void AdLogicManager::OnInit() {
     InitRemoteConfig();
+    InitNotification();
+    InitAttribution();
+}
+
+void AdLogicManager::InitNotification() {
+    // Waits for remote configuration itself, so it starts beside it.
+    ZQLog::IntegrationLog("Init...NotificationManager");
+    if (NotificationManager* notifications = NotificationManager::Instance()) notifications->Init();
+}
+
+void AdLogicManager::InitAttribution() {
+    ZQLog::IntegrationLog("Init...Attribution");
+    if (ZQAttribution* attribution = ZQAttribution::Instance()) attribution->Init();
 }
 
 void AdLogicManager::InitRemoteConfig() {

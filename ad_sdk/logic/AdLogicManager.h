@@ -12,9 +12,9 @@
 namespace ZQ {
 
 // The SDK's start-up: reads the SDK settings (log mask, configuration-source mode), checks the
-// platform services the SDK depends on, then starts remote configuration with its sources.
-// The analytics fan-out, notifications and the ad orchestrator are not part of this build; they
-// start from OnInit when they are.
+// platform services the SDK depends on, then starts remote configuration with its sources, the
+// local reminders and the attribution wrapper. The analytics fan-out and the ad orchestrator are
+// not part of this build; they start from OnInit when they are.
 //
 // The game's ad component calls Init once, a frame after launch. The application hands over
 // where things are (SetPlatform) before that and calls Update once a frame: the dependency check
@@ -45,6 +45,9 @@ class AdLogicManager : public Singleton<AdLogicManager> {
     // Remote configuration over the shipped text, the engine's settings and, when the platform
     // services are there, the configuration service.
     void InitRemoteConfig();
+    // The local reminders (scheduled once remote configuration is ready).
+    void InitNotification();
+    void InitAttribution();
 
     // One frame: `elapsedSeconds` of real time since the previous one.
     void Update(double elapsedSeconds);

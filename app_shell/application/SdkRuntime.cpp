@@ -1,22 +1,35 @@
 #include "app_shell/application/SdkRuntime.h"
 
+#include "ad_sdk/attribution/ZQAttribution.h"
 #include "ad_sdk/config/AdConfig.h"
 #include "ad_sdk/core/Messenger.h"
 #include "ad_sdk/core/ZQLog.h"
+#include "ad_sdk/download/AssetDownloader.h"
 #include "ad_sdk/logic/AdLogicManager.h"
+#include "ad_sdk/notification/NotificationManager.h"
+#include "ad_sdk/notification/RecordedNotificationScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/KeyValueStore.h"
 
 namespace Velmora::scripts::AppShell {
 
-SdkRuntime::SdkRuntime(GameFramework::BaseComponent& base,
+SdkRuntime::SdkRuntime(GameFramework::BaseComponent& base, engine::HttpClient& http,
                        const std::filesystem::path& shippedDataFolder,
-                       const std::filesystem::path& playerFolder)
+                       const std::filesystem::path& playerFolder, EventReporter report)
     : logMaskBefore_(ZQ::ZQLog::GetLogType()) {
     ForgetSdk();
     engine::KeyValueStore::Shared().Open(playerFolder / std::string(kPrefsFileName));
     ZQ::AdLogicManager::Instance()->SetPlatform({shippedDataFolder, playerFolder});
+    ZQ::AssetDownloader::Instance()->SetPlatform(http, playerFolder);
+    ZQ::NotificationManager::Platform notifications;
+    notifications.scheduler = std::make_unique<ZQ::RecordedNotificationScheduler>(
+        playerFolder / std::string(ZQ::RecordedNotificationScheduler::kFileName));
+    notifications.productName = std::string(kProductName);
+    notifications.report = std::move(report);
+    ZQ::NotificationManager::Instance()->SetPlatform(std::move(notifications));
+    ZQ::ZQAttribution::Instance()->SetPlatform(
+        {std::make_unique<ZQ::LoggedAttributionService>(), std::string(kApplicationIdentifier)});
     pauseHook_ = base.AddPauseHook([this] { SavePrefs("pause"); });
     quitHook_ = base.AddQuitHook([this] { SavePrefs("quit"); });
 }
@@ -31,6 +44,10 @@ SdkRuntime::~SdkRuntime() {
 }
 
 void SdkRuntime::ForgetSdk() {
+    // The downloader first: it cancels its request while the client is still there.
+    ZQ::AssetDownloader::Reset();
+    ZQ::NotificationManager::Reset();
+    ZQ::ZQAttribution::Reset();
     ZQ::AdLogicManager::Reset();
     ZQ::AdConfig::Reset();
 }

@@ -3,11 +3,13 @@
 #include "framework/base/BaseComponent.h"
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace engine {
+class HttpClient;
 class Time;
-}
+}  // namespace engine
 
 namespace Velmora::scripts::AppShell {
 
@@ -15,15 +17,23 @@ namespace Velmora::scripts::AppShell {
 // a file in the player's folder (the SDK's own records and the chosen language live there),
 // tells the SDK where the shipped data and the player's folder are, gives it its frames, and
 // keeps the store on disk: at the end of a frame that changed it, when the app is paused or
-// quits, and at the end of the run.
+// quits, and at the end of the run. It gives the SDK its services: the HTTP client and the
+// player's folder for the download queue's cache, the notification service (which records the
+// reminders in the player's folder) and the attribution service of this build.
 //
 // The SDK itself is started by the game's ad component; each run starts it from nothing.
 class SdkRuntime {
   public:
     static constexpr std::string_view kPrefsFileName = "prefs.json";
+    // The title of the reminders and the app's own identifier.
+    static constexpr std::string_view kProductName = "Velmora Blocks";
+    static constexpr std::string_view kApplicationIdentifier = "com.velmora.blocks";
+    // Where the SDK's notification events go (the game-analytics service).
+    using EventReporter = std::function<void(std::string_view eventName)>;
 
-    SdkRuntime(GameFramework::BaseComponent& base, const std::filesystem::path& shippedDataFolder,
-               const std::filesystem::path& playerFolder);
+    SdkRuntime(GameFramework::BaseComponent& base, engine::HttpClient& http,
+               const std::filesystem::path& shippedDataFolder,
+               const std::filesystem::path& playerFolder, EventReporter report = {});
     ~SdkRuntime();
     SdkRuntime(const SdkRuntime&) = delete;
     SdkRuntime& operator=(const SdkRuntime&) = delete;

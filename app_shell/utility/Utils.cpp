@@ -1,7 +1,7 @@
 #include "app_shell/utility/Utils.h"
 
+#include "ad_sdk/config/AdUtils.h"
 #include "ad_sdk/config/OptionsMap.h"
-#include "app_shell/utility/Md5Util.h"
 
 #include <fmt/format.h>
 
@@ -37,20 +37,11 @@ int Utils::ParserInt(std::string_view text, int defaultValue) {
 }
 
 std::vector<std::string> Utils::SplitStr(std::string_view text) {
-    std::vector<std::string> parts;
-    if (text.empty()) return parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        parts.emplace_back(text.substr(start, comma - start));
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    return parts;
+    return ZQ::AdUtils::SplitStr(text);
 }
 
 std::string Utils::Md5Sum(std::string_view text) {
-    return ZQ::Util::Md5Util::Md5Sum(text);
+    return ZQ::AdUtils::Md5Sum(text);
 }
 
 }  // namespace OskaroGame

@@ -1,4 +1,4 @@
-#include "app_shell/utility/Md5Util.h"
+#include "ad_sdk/core/Md5Util.h"
 
 #include <bit>
 

@@ -1,13 +1,8 @@
 #include "ad_sdk/config/AdUtils.h"
 
 #include "ad_sdk/core/Md5Util.h"
-#include "ad_sdk/core/ZQLog.h"
-#include "engine/io/AtomicFile.h"
-
-#include <fmt/format.h>
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <system_error>
 
@@ -86,16 +81,6 @@ std::string AdUtils::Md5Sum(std::string_view text) {
     return Util::Md5Util::Md5Sum(text);
 }
 
-bool AdUtils::CreateFile(const std::filesystem::path& path, std::string_view bytes) {
-    return engine::WriteFileAtomically(path, bytes);
-}
-
-bool AdUtils::CreateFolder(const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    return std::filesystem::is_directory(path, error);
-}
-
 bool AdUtils::IsFileExists(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
@@ -106,25 +91,12 @@ void AdUtils::DeleteFile(const std::filesystem::path& path) {
     std::filesystem::remove(path, error);
 }
 
-bool AdUtils::CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code error;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-    if (!error) return true;
-    ZQLog::Warning(fmt::format("AdUtils: copy of {0} failed: {1}", from.string(), error.message()));
-    return false;
-}
-
 std::vector<std::string> AdUtils::SplitStr(std::string_view text) {
     std::vector<std::string> parts;
     if (text.empty()) return parts;
     for (std::string_view part : SplitAt(text, ','))
         parts.emplace_back(part);
     return parts;
-}
-
-std::int64_t AdUtils::GetTimeStamp() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace ZQ

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,21 +33,11 @@ struct AdUtils {
     // 32 lower-case hexadecimal digits of the MD5 of the text's UTF-8 bytes: the cache name
     // of a downloaded address.
     static std::string Md5Sum(std::string_view text);
-    // Writes all of `bytes`, replacing an existing file, so that a crash leaves the old file or
-    // the new one, never a part (a cached file is trusted by its existing). Missing folders are
-    // made. False, logged, when it could not be written.
-    static bool CreateFile(const std::filesystem::path& path, std::string_view bytes);
-    // False when the folder is not there afterwards.
-    static bool CreateFolder(const std::filesystem::path& path);
     static bool IsFileExists(const std::filesystem::path& path);
     // Only when it exists; never throws.
     static void DeleteFile(const std::filesystem::path& path);
-    // Replaces `to`; false, logged, when the copy failed.
-    static bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
     // The parts between commas; none for empty text.
     static std::vector<std::string> SplitStr(std::string_view text);
-    // Whole seconds since 1970-01-01 00:00 UTC.
-    static std::int64_t GetTimeStamp();
 };
 
 }  // namespace ZQ

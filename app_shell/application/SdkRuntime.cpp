@@ -1,5 +1,6 @@
 #include "app_shell/application/SdkRuntime.h"
 
+#include "ad_sdk/analytics/AnalyticsManager.h"
 #include "ad_sdk/config/AdConfig.h"
 #include "ad_sdk/core/Messenger.h"
 #include "ad_sdk/core/ZQLog.h"
@@ -16,8 +17,12 @@ SdkRuntime::SdkRuntime(GameFramework::BaseComponent& base,
     : logMaskBefore_(ZQ::ZQLog::GetLogType()) {
     ForgetSdk();
     engine::KeyValueStore::Shared().Open(playerFolder / std::string(kPrefsFileName));
-    ZQ::AdLogicManager::Instance()->SetPlatform({shippedDataFolder, playerFolder});
-    pauseHook_ = base.AddPauseHook([this] { SavePrefs("pause"); });
+    ZQ::AdLogicManager::Instance()->SetPlatform({shippedDataFolder, playerFolder, {}});
+    pauseHook_ = base.AddPauseHook([this] {
+        if (ZQ::AnalyticsManager* analytics = ZQ::AnalyticsManager::Instance())
+            analytics->OnApplicationPause(true);
+        SavePrefs("pause");
+    });
     quitHook_ = base.AddQuitHook([this] { SavePrefs("quit"); });
 }
 
@@ -33,6 +38,7 @@ SdkRuntime::~SdkRuntime() {
 void SdkRuntime::ForgetSdk() {
     ZQ::AdLogicManager::Reset();
     ZQ::AdConfig::Reset();
+    ZQ::AnalyticsManager::Reset();
 }
 
 void SdkRuntime::Update(const engine::Time& time) {

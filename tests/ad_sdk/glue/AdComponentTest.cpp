@@ -59,7 +59,7 @@ TEST(AdComponent, InterstitialWithoutAnAdRunsTheCallbackBeforeReturningFalse) {
 TEST(AdComponent, StartsTheSdkOneFrameAfterItsInit) {
     ZQ::AdLogicManager::Reset();
     test_support::ManualFrameLoop frames;
-    ZQ::AdLogicManager::Instance()->SetPlatform({"no-shipped-data", "no-player-folder"});
+    ZQ::AdLogicManager::Instance()->SetPlatform({"no-shipped-data", "no-player-folder", {}});
     {
         AdComponent ad;
         ad.Init();
@@ -69,7 +69,7 @@ TEST(AdComponent, StartsTheSdkOneFrameAfterItsInit) {
     }
     // A component that goes before its next frame takes its start with it.
     ZQ::AdLogicManager::Reset();
-    ZQ::AdLogicManager::Instance()->SetPlatform({"no-shipped-data", "no-player-folder"});
+    ZQ::AdLogicManager::Instance()->SetPlatform({"no-shipped-data", "no-player-folder", {}});
     {
         AdComponent ad;
         ad.Init();

@@ -53,7 +53,7 @@ class AdLogicManagerTest : public ScopedAdConfigTest {
     }
     AdLogicManager& Platformed() const {
         AdLogicManager& sdk = *AdLogicManager::Instance();
-        sdk.SetPlatform({Shipped(), Player()});
+        sdk.SetPlatform({Shipped(), Player(), {}});
         return sdk;
     }
 
@@ -179,7 +179,8 @@ TEST_F(AdLogicManagerTest, OnlyTheFirstInitStartsAnything) {
     ASSERT_TRUE(Config().ready());
     engine::ScopedLogCapture log;
     Start();
-    EXPECT_FALSE(log.Contains("Init..."));
+    EXPECT_FALSE(log.Contains("InitSetting..."));
+    EXPECT_FALSE(log.Contains("check platform dependencies"));
 }
 
 }  // namespace

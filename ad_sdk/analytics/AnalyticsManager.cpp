@@ -26,9 +26,9 @@ void AnalyticsManager::Init(Backends backends) {
     for (const auto& backend : analyticsList_)
         backend->Init();
 
-    customDimension_ = ZQPlayerPrefs::LoadFromJson<CustomDimensionRecord>(
-                           CustomDimensionRecord::kPrefsKey)
-                           .value_or(CustomDimensionRecord{});
+    customDimension_ =
+        ZQPlayerPrefs::LoadFromJson<CustomDimensionRecord>(CustomDimensionRecord::kPrefsKey)
+            .value_or(CustomDimensionRecord{});
     const CustomDimensionRecord restored = customDimension_;
     for (const auto& value : restored.customDimension01.value_or(std::vector<std::string>{}))
         SetCustomDimension01(value, false);
@@ -76,17 +76,22 @@ void AnalyticsManager::OnEvent(std::string_view eventName, std::string_view text
 }
 
 void AnalyticsManager::SetUserProperties(UserProperties properties, bool once) {
-    Report({once ? EventParamType::UserSetOnce : EventParamType::UserSet, {}, 0.0f, {},
-            std::move(properties), Mode::EventTracking});
+    Report({once ? EventParamType::UserSetOnce : EventParamType::UserSet,
+            {},
+            0.0f,
+            {},
+            std::move(properties),
+            Mode::EventTracking});
 }
 
 void AnalyticsManager::Report(EventCache record) {
     if (!isReady_ && eventCacheList_.size() >= kMaxCachedEvents) {
         if (!warnedCacheFull_) {
             warnedCacheFull_ = true;
-            ZQLog::Warning(Tag, fmt::format("Event cache full ({0}); the oldest reports are dropped "
-                                            "until analytics start.",
-                                            kMaxCachedEvents));
+            ZQLog::Warning(Tag,
+                           fmt::format("Event cache full ({0}); the oldest reports are dropped "
+                                       "until analytics start.",
+                                       kMaxCachedEvents));
         }
         eventCacheList_.pop_front();
     }
@@ -144,8 +149,8 @@ void AnalyticsManager::ForEach(const std::function<void(AnalyticsAbstract&)>& ca
 }
 
 void AnalyticsManager::StartLevel(const std::string& level01, const Level& level02) {
-    ZQLog::Debug(Tag, fmt::format("StartLevel level01: {0} ,level02: {1}", level01,
-                                  level02.value_or("")));
+    ZQLog::Debug(
+        Tag, fmt::format("StartLevel level01: {0} ,level02: {1}", level01, level02.value_or("")));
     ForEach([&](AnalyticsAbstract& b) { b.StartLevel(level01, level02); });
 }
 
@@ -160,8 +165,8 @@ void AnalyticsManager::FinishLevel(const std::string& level01, const Level& leve
 }
 
 void AnalyticsManager::FailLevel(const std::string& level01, const Level& level02) {
-    ZQLog::Debug(Tag, fmt::format("FailLevel level01: {0} ,level02: {1}", level01,
-                                  level02.value_or("")));
+    ZQLog::Debug(
+        Tag, fmt::format("FailLevel level01: {0} ,level02: {1}", level01, level02.value_or("")));
     ForEach([&](AnalyticsAbstract& b) { b.FailLevel(level01, level02); });
 }
 
@@ -208,14 +213,13 @@ void AnalyticsManager::OnApplicationPause(bool paused) {
         ZQPlayerPrefs::SaveJsonData(CustomDimensionRecord::kPrefsKey, customDimension_);
 }
 
-void AnalyticsManager::BusinessEvent(std::string_view itemId, std::string_view currency,
-                                     int amount, float price, std::string_view receipt) {
+void AnalyticsManager::BusinessEvent(std::string_view itemId, std::string_view currency, int amount,
+                                     float price, std::string_view receipt) {
     // Whether a receipt came, not the receipt: it proves a purchase and stays out of the log.
     ZQLog::Debug(Tag, fmt::format("BusinessEvent itemId:{0},amount:{1},currency:{2},receipt:{3}",
                                   itemId, amount, currency, receipt.empty() ? "none" : "given"));
-    ForEach([&](AnalyticsAbstract& b) {
-        b.OnBusinessEvent(itemId, currency, amount, price, receipt);
-    });
+    ForEach(
+        [&](AnalyticsAbstract& b) { b.OnBusinessEvent(itemId, currency, amount, price, receipt); });
 }
 
 void AnalyticsManager::SetCustomDimension01(std::string_view value, bool save) {

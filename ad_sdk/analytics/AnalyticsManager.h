@@ -81,8 +81,8 @@ class AnalyticsManager : public Singleton<AnalyticsManager> {
     void OnAdSdkErrorEvent(int error);
     void OnAdRecommendEvent(std::string_view eventName, std::string_view value);
     void OnApplicationPause(bool paused);
-    void BusinessEvent(std::string_view itemId, std::string_view currency, int amount,
-                       float price, std::string_view receipt);
+    void BusinessEvent(std::string_view itemId, std::string_view currency, int amount, float price,
+                       std::string_view receipt);
 
     void SetCustomDimension01(std::string_view value, bool save = true);
     void SetCustomDimension02(std::string_view value, bool save = true);

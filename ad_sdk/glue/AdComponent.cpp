@@ -43,9 +43,10 @@ void AdComponent::ReportAdShow(bool success, std::string_view type,
                                const DataStruct::AdShowParam& param) {
     try {
         if (ZQ::AnalyticsManager* analytics = ZQ::AnalyticsManager::Instance())
-            analytics->OnEvent("ad_view", ZQ::AnalyticsParams{{"ad_type", std::string(type)},
-                                                              {"ad_result", success ? "success" : "fail"},
-                                                              {"ad_source", param.AdScene.value_or("")}});
+            analytics->OnEvent("ad_view",
+                               ZQ::AnalyticsParams{{"ad_type", std::string(type)},
+                                                   {"ad_result", success ? "success" : "fail"},
+                                                   {"ad_source", param.AdScene.value_or("")}});
     } catch (const std::exception& e) {
         // A report never stands between the player and the game.
         engine::Log::Warning("AdComponent - ad_view not reported: {0}", e.what());

@@ -42,10 +42,20 @@ class AdComponent {
 
     static constexpr const char* kAdBreakGroup = "AdBreak";
     // The fragments of which an event name must hold one to reach the event-tracking service.
-    static constexpr std::array<std::string_view, 14> TrackingValidNames{
-        "ad_view",  "screen_adapt",      "open_app", "ClassicGameStart", "ClassicGameEnd",
-        "AdventureGameStart", "AdventureGameEnd", "rate_open", "rate", "guide",
-        "download", "ClassicPlaceBlock", "Revival", "first"};
+    static constexpr std::array<std::string_view, 14> TrackingValidNames{"ad_view",
+                                                                         "screen_adapt",
+                                                                         "open_app",
+                                                                         "ClassicGameStart",
+                                                                         "ClassicGameEnd",
+                                                                         "AdventureGameStart",
+                                                                         "AdventureGameEnd",
+                                                                         "rate_open",
+                                                                         "rate",
+                                                                         "guide",
+                                                                         "download",
+                                                                         "ClassicPlaceBlock",
+                                                                         "Revival",
+                                                                         "first"};
     // A name that is not empty and holds one of the fragments (case counts).
     static bool IsTrackingValidName(std::string_view eventName);
 

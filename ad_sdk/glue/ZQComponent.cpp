@@ -117,12 +117,13 @@ void ZQComponent::OnGameStart(const Events::GameStartEventArgs& e) {
         const std::int32_t started = account.GetInt("AdventureGameStart", 0);
         account.SetInt("AdventureGameStart", started + 1);
         if (started == 0) Report("AdventureGameStart_FirstTime");
-        if (auto* levels = Levels()) levels->StartLevel(Text(e.AdventureId), Text(e.AdventureLevel));
+        if (auto* levels = Levels())
+            levels->StartLevel(Text(e.AdventureId), Text(e.AdventureLevel));
         return;
     }
     if (e.GameType != GameType::Classic) return;
-    Report("ClassicGameStart", AnalyticsParams{{"IsNew", IsNewText(e.IsNew)},
-                                               {"reward_ad_status", RewardAdStatus()}});
+    Report("ClassicGameStart",
+           AnalyticsParams{{"IsNew", IsNewText(e.IsNew)}, {"reward_ad_status", RewardAdStatus()}});
     if (e.IsNew) {
         const std::int32_t started = account.AddInt("ClassicGameStart", 1);
         if (started <= kNumberedGames) Report(fmt::format("ClassicGameStart_{0}", started));
@@ -145,9 +146,9 @@ void ZQComponent::OnPlaceBlock(const Events::GamePlaceBlockEventArgs& e) {
             Report(fmt::format("ClassicPlaceBlock_{0}", placed));
     }
     if (e.PlayTimes < AnalyticsConstant::GetRealtimeStatePlayTimesLimit()) {
-        SetUserProperties({{fmt::format("game_score_{0}", e.PlayTimes), std::int64_t{e.Score}},
-                           {fmt::format("game_place_{0}", e.PlayTimes),
-                            std::int64_t{e.PlaceBlockCount}}});
+        SetUserProperties(
+            {{fmt::format("game_score_{0}", e.PlayTimes), std::int64_t{e.Score}},
+             {fmt::format("game_place_{0}", e.PlayTimes), std::int64_t{e.PlaceBlockCount}}});
     }
 }
 
@@ -159,8 +160,9 @@ void ZQComponent::OnGameBlockClear(const Events::GameBlockClearEventArgs& e) {
         const std::int32_t reported = account.GetInt("ClassicClearReportCnt", 0);
         if (reported <= AnalyticsConstant::GetClassicBlockClearLimit()) {
             account.SetInt("ClassicClearReportCnt", reported + 1);
-            Report(fmt::format("ClassicClearBlock_{0}", reported + 1),
-                   AnalyticsParams{{"ClearCnt", Text(e.ClearCount)}, {"Combo", Text(e.ComboCount)}});
+            Report(
+                fmt::format("ClassicClearBlock_{0}", reported + 1),
+                AnalyticsParams{{"ClearCnt", Text(e.ClearCount)}, {"Combo", Text(e.ComboCount)}});
         }
     }
     if (e.PlayTimes < AnalyticsConstant::GetRealtimeStatePlayTimesLimit())
@@ -211,10 +213,9 @@ void ZQComponent::OnGameEnd(const Events::GameEndEventArgs& e) {
     SetUserProperties({{"highest_record", std::int64_t{services_.Account.GetBestScore()}},
                        {"classic_game_complete_cnt", std::int64_t{e.PlayTimes}}});
     if (e.PlayTimes <= AnalyticsConstant::GetRealtimeStatePlayTimesLimit()) {
-        SetUserProperties(
-            {{fmt::format("game_score_{0}", e.PlayTimes), std::int64_t{e.Score}},
-             {fmt::format("game_place_{0}", e.PlayTimes), std::int64_t{e.PlaceCount}},
-             {fmt::format("game_duration_{0}", e.PlayTimes), e.Duration}});
+        SetUserProperties({{fmt::format("game_score_{0}", e.PlayTimes), std::int64_t{e.Score}},
+                           {fmt::format("game_place_{0}", e.PlayTimes), std::int64_t{e.PlaceCount}},
+                           {fmt::format("game_duration_{0}", e.PlayTimes), e.Duration}});
     }
 }
 

@@ -68,8 +68,7 @@ void JsonLinesFile::RotateIfFull(std::uintmax_t adding) {
     const std::uintmax_t size = std::filesystem::file_size(file_, ec);
     if (ec || size == 0 || size + adding <= maxBytes_) return;
     std::filesystem::rename(file_, RotatedFile(), ec);
-    if (ec)
-        engine::Log::Warning("Analytics - {0} not rotated: {1}", file_.string(), ec.message());
+    if (ec) engine::Log::Warning("Analytics - {0} not rotated: {1}", file_.string(), ec.message());
 }
 
 bool JsonLinesFile::Append(std::string_view line) {
@@ -84,8 +83,9 @@ bool JsonLinesFile::Append(std::string_view line) {
     ok = ok && WriteAll(fd.Get(), record);
     if (!ok && !reportedFailure_) {
         reportedFailure_ = true;
-        engine::Log::Error("Analytics - Cannot write {0} ({1}); its records of this run are dropped.",
-                           file_.string(), std::strerror(errno));
+        engine::Log::Error(
+            "Analytics - Cannot write {0} ({1}); its records of this run are dropped.",
+            file_.string(), std::strerror(errno));
     }
     return ok;
 }

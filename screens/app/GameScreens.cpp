@@ -3,7 +3,6 @@
 #include "ad_sdk/glue/AdComponent.h"
 #include "ad_sdk/glue/ZQComponent.h"
 #include "app_shell/account/AccountComponent.h"
-#include "engine/platform/EngineHost.h"
 #include "app_shell/application/Application.h"
 #include "app_shell/application/GameRulesContext.h"
 #include "app_shell/entity/EntityManagerComponent.h"
@@ -13,6 +12,7 @@
 #include "app_shell/theme/ThemeComponent.h"
 #include "app_shell/ui/UIManagerComponent.h"
 #include "engine/core/Log.h"
+#include "engine/platform/EngineHost.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/events/EventBus.h"
 #include "framework/resource/ResourceManager.h"
@@ -119,8 +119,7 @@ void InstallGameScreens(AppShell::Application& app) {
     auto& pools =
         Require<FrameworkComponents::GameItemPoolComponent>(registry, GameEntry::kGameItemPool);
 
-    auto& account =
-        Require<FrameworkComponents::AccountComponent>(registry, GameEntry::kAccount);
+    auto& account = Require<FrameworkComponents::AccountComponent>(registry, GameEntry::kAccount);
     engine::EngineHost& host = app.Host();
     FrameworkComponents::ZQComponent::Services analytics{
         event, account,
@@ -129,8 +128,7 @@ void InstallGameScreens(AppShell::Application& app) {
             return std::pair<int, int>{static_cast<int>(size.x), static_cast<int>(size.y)};
         },
         // No provider of this build loads rewarded videos yet.
-        [] { return false; },
-        [&host] { return host.Loop().GetTime().UnscaledTimeSinceStart(); }};
+        [] { return false; }, [&host] { return host.Loop().GetTime().UnscaledTimeSinceStart(); }};
     GameScreensRuntime& runtime = app.Own(
         "GameScreens",
         std::make_unique<GameScreensRuntime>(ui, entity, event, pools, std::move(analytics)));

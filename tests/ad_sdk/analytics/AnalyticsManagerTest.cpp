@@ -10,18 +10,18 @@
 #include "tests/ad_sdk/RecordingBackend.h"
 
 #include <gtest/gtest.h>
-#include "engine/io/AtomicFile.h"
 #include <nlohmann/json.hpp>
+#include "engine/io/AtomicFile.h"
 
 #include <algorithm>
 
 namespace {
 
 using Mode = ZQ::AnalyticsAbstract::Mode;
+using test_support::RecordingBackend;
 using ZQ::AnalyticsManager;
 using ZQ::AnalyticsParams;
 using ZQ::ProgressAnalyticsBackend;
-using test_support::RecordingBackend;
 using Lines = std::vector<std::string>;
 
 // The manager over three recording backends, one per mode, in the start-up's order.
@@ -68,8 +68,8 @@ TEST_F(AnalyticsManagerTest, EventsBeforeInitArriveInOrderAfterEveryBackendStart
                               "app: event third k=v", "tracking: event third k=v"}));
     ClearCalls();
     Manager().OnEvent("fourth");
-    EXPECT_EQ(Calls(), (Lines{"progress: event fourth", "app: event fourth",
-                              "tracking: event fourth"}));
+    EXPECT_EQ(Calls(),
+              (Lines{"progress: event fourth", "app: event fourth", "tracking: event fourth"}));
     EXPECT_EQ(Manager().CachedCount(), 0u);
 }
 
@@ -80,8 +80,8 @@ TEST_F(AnalyticsManagerTest, AFilterKeepsNamesFromItsOwnModesBackendOnly) {
     ClearCalls();
     Manager().OnEvent("view_open");
     Manager().OnEvent("only_app", Mode::AppAnalytics);
-    EXPECT_EQ(Calls(), (Lines{"progress: event view_open", "app: event view_open",
-                              "app: event only_app"}));
+    EXPECT_EQ(Calls(),
+              (Lines{"progress: event view_open", "app: event view_open", "app: event only_app"}));
 }
 
 TEST_F(AnalyticsManagerTest, ABackendThatReportsWhileBeingSentToGetsItsReportAfterwards) {
@@ -91,9 +91,9 @@ TEST_F(AnalyticsManagerTest, ABackendThatReportsWhileBeingSentToGetsItsReportAft
     };
     ClearCalls();
     Manager().OnEvent("outer");
-    EXPECT_EQ(Calls(), (Lines{"progress: event outer", "app: event outer", "tracking: event outer",
-                              "progress: event inner", "app: event inner",
-                              "tracking: event inner"}));
+    EXPECT_EQ(Calls(),
+              (Lines{"progress: event outer", "app: event outer", "tracking: event outer",
+                     "progress: event inner", "app: event inner", "tracking: event inner"}));
 }
 
 TEST_F(AnalyticsManagerTest, TheCacheHoldsAThousandReportsAndWarnsOnceWhenItDropsTheOldest) {
@@ -115,26 +115,25 @@ TEST_F(AnalyticsManagerTest, OrchestratorEventsAndErrorsBecomeAnalyticsWords) {
     Start();
     ClearCalls();
     using ZQ::MsgDefine;
-    for (const char* adEvent : {"banner_show", "interstitial_closed", "rewardvideo_show_failed",
-                                "rewardvideo_finished"})
+    for (const char* adEvent :
+         {"banner_show", "interstitial_closed", "rewardvideo_show_failed", "rewardvideo_finished"})
         ZQ::Messenger::Broadcast<std::string, std::string>(MsgDefine::MESSAGE_ADSDK_EVENT, "medm",
                                                            adEvent);
     for (int error : {1, 2, 3, 4, 0})
         ZQ::Messenger::Broadcast<int>(MsgDefine::MESSAGE_ADSDK_ERROR_EVENT, error);
-    EXPECT_EQ(Calls(),
-              (Lines{"progress: ad ADBanner Open medm", "app: ad ADBanner Open medm",
-                     "tracking: ad ADBanner Open medm", "progress: ad ADRewardVideo Finished medm",
-                     "app: ad ADRewardVideo Finished medm",
-                     "tracking: ad ADRewardVideo Finished medm",
-                     "progress: event SdkError:Remoteconfig_Fetch",
-                     "app: event SdkError:Remoteconfig_Fetch",
-                     "tracking: event SdkError:Remoteconfig_Fetch",
-                     "progress: event SdkError:ShowInti_Nofill",
-                     "app: event SdkError:ShowInti_Nofill",
-                     "tracking: event SdkError:ShowInti_Nofill",
-                     "progress: event SdkError:ShowRewardVideo_Nofill",
-                     "app: event SdkError:ShowRewardVideo_Nofill",
-                     "tracking: event SdkError:ShowRewardVideo_Nofill"}));
+    EXPECT_EQ(
+        Calls(),
+        (Lines{"progress: ad ADBanner Open medm", "app: ad ADBanner Open medm",
+               "tracking: ad ADBanner Open medm", "progress: ad ADRewardVideo Finished medm",
+               "app: ad ADRewardVideo Finished medm", "tracking: ad ADRewardVideo Finished medm",
+               "progress: event SdkError:Remoteconfig_Fetch",
+               "app: event SdkError:Remoteconfig_Fetch",
+               "tracking: event SdkError:Remoteconfig_Fetch",
+               "progress: event SdkError:ShowInti_Nofill", "app: event SdkError:ShowInti_Nofill",
+               "tracking: event SdkError:ShowInti_Nofill",
+               "progress: event SdkError:ShowRewardVideo_Nofill",
+               "app: event SdkError:ShowRewardVideo_Nofill",
+               "tracking: event SdkError:ShowRewardVideo_Nofill"}));
 }
 
 TEST_F(AnalyticsManagerTest, LevelCallsBypassTheCacheAndRecommendValuesLoseTheirDots) {
@@ -144,12 +143,12 @@ TEST_F(AnalyticsManagerTest, LevelCallsBypassTheCacheAndRecommendValuesLoseTheir
     Manager().FinishLevel("ClassicGame", 1200);
     Manager().FailLevel("3", std::string("7"));
     Manager().OnAdRecommendEvent("click", "com.example.other");
-    EXPECT_EQ(Calls(), (Lines{"progress: finish ClassicGame - 1200", "app: finish ClassicGame - 1200",
-                              "tracking: finish ClassicGame - 1200", "progress: fail 3 7",
-                              "app: fail 3 7", "tracking: fail 3 7",
-                              "progress: recommend click comexampleother",
-                              "app: recommend click comexampleother",
-                              "tracking: recommend click comexampleother"}));
+    EXPECT_EQ(Calls(),
+              (Lines{"progress: finish ClassicGame - 1200", "app: finish ClassicGame - 1200",
+                     "tracking: finish ClassicGame - 1200", "progress: fail 3 7", "app: fail 3 7",
+                     "tracking: fail 3 7", "progress: recommend click comexampleother",
+                     "app: recommend click comexampleother",
+                     "tracking: recommend click comexampleother"}));
 }
 
 TEST(ProgressDesignId, ValuesOfUpToFourEntriesOtherThanValueFollowTheName) {
@@ -159,7 +158,8 @@ TEST(ProgressDesignId, ValuesOfUpToFourEntriesOtherThanValueFollowTheName) {
         ProgressAnalyticsBackend::DesignEvent expected;
     };
     const Case cases[] = {
-        {"value and an empty entry", {{"type", "x"}, {"value", "2.5"}, {"empty", ""}},
+        {"value and an empty entry",
+         {{"type", "x"}, {"value", "2.5"}, {"empty", ""}},
          {"name:x", 2.5f}},
         {"six entries keep four",
          {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}, {"f", "6"}},
@@ -184,8 +184,8 @@ class LocalServicesTest : public ::testing::Test {
             backends.push_back(
                 std::make_unique<ZQ::AppAnalyticsBackend>(services_.App, [] { return true; }));
         backends.push_back(std::make_unique<ZQ::EventTrackingBackend>(
-            services_.Tracking, ZQ::EventTrackingBackend::Config{"secret-id", "https://x", false,
-                                                                 false}));
+            services_.Tracking,
+            ZQ::EventTrackingBackend::Config{"secret-id", "https://x", false, false}));
         AnalyticsManager::Instance()->Init(std::move(backends));
     }
     // "kind name" of each record of the file, leaving out the services' start.

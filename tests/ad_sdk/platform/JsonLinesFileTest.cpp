@@ -57,10 +57,10 @@ TEST_F(JsonLinesFileTest, AServiceRecordHoldsTimeServiceKindNameAndParametersInT
     params["z"] = "1";
     params["a"] = "2";
     service.Record("event", "ClassicGameStart", params);
-    EXPECT_EQ(ReadJsonLines(File()),
-              (std::vector<std::string>{
-                  R"({"ts":"2026-12-29T19:00:30.125Z","svc":"app","kind":"event",)"
-                  R"("name":"ClassicGameStart","params":{"z":"1","a":"2"}})"}));
+    EXPECT_EQ(
+        ReadJsonLines(File()),
+        (std::vector<std::string>{R"({"ts":"2026-12-29T19:00:30.125Z","svc":"app","kind":"event",)"
+                                  R"("name":"ClassicGameStart","params":{"z":"1","a":"2"}})"}));
 }
 
 }  // namespace

@@ -103,6 +103,11 @@ void AnalyticsManager::Flush() {
     // A report made by a backend while it is being sent to waits for the walk below.
     if (flushing_) return;
     flushing_ = true;
+    // Cleared however the walk ends, so a backend that throws does not stop every later flush.
+    struct EndOfFlush {
+        bool& flushing;
+        ~EndOfFlush() { flushing = false; }
+    } endOfFlush{flushing_};
     // Taken out first: that report goes to a fresh cache, never into the list being walked, and
     // is sent by the next round, after every backend had the record that caused it.
     while (!eventCacheList_.empty()) {
@@ -111,7 +116,6 @@ void AnalyticsManager::Flush() {
         for (const EventCache& record : sending)
             Send(record);
     }
-    flushing_ = false;
 }
 
 void AnalyticsManager::Send(const EventCache& record) {

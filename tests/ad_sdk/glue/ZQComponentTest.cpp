@@ -5,8 +5,8 @@
 #include "ad_sdk/config/AdConfig.h"
 #include "ad_sdk/config/DefaultConfig.h"
 #include "ad_sdk/platform/LocalAnalyticsService.h"
-#include "framework/ui/UIFormLogic.h"  // before its events, which need it whole
 #include "framework/ui/UIFormEvents.h"
+#include "framework/ui/UIFormLogic.h"  // before its events, which need it whole
 #include "game_rules/events/GameBlockClearEventArgs.h"
 #include "game_rules/events/GameEndEventArgs.h"
 #include "game_rules/events/GamePlaceBlockEventArgs.h"

@@ -1,5 +1,6 @@
 #include "ad_sdk/attribution/ZQAttribution.h"
 
+#include "ad_sdk/core/MsgDefine.h"
 #include "ad_sdk/core/ZQLog.h"
 #include "ad_sdk/logic/AdLogicManager.h"
 
@@ -9,6 +10,12 @@ namespace ZQ {
 
 namespace {
 constexpr std::string_view kTag = "[ZQ.Attribution]";
+}
+
+ZQAttribution::~ZQAttribution() {
+    if (adEventListener_ != 0)
+        Messenger::RemoveListener<std::string, std::string>(MsgDefine::MESSAGE_ADSDK_EVENT,
+                                                            adEventListener_);
 }
 
 void ZQAttribution::Init() {
@@ -22,6 +29,9 @@ void ZQAttribution::Init() {
     service.SetDebug(isDebug);
     ZQLog::Debug(kTag, fmt::format("isDebug: {0}", isDebug));
     service.Start();
+    adEventListener_ = Messenger::AddListener<std::string, std::string>(
+        MsgDefine::MESSAGE_ADSDK_EVENT,
+        [this](std::string provider, std::string adEvent) { OnAdEventCallback(provider, adEvent); });
 }
 
 void ZQAttribution::SetEvent(std::string_view eventName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ad_sdk/attribution/IAttributionService.h"
+#include "ad_sdk/core/Messenger.h"
 #include "ad_sdk/core/Singleton.h"
 
 #include <functional>
@@ -17,6 +18,8 @@ namespace ZQ {
 // the install is never logged: it may identify the player.
 class ZQAttribution : public Singleton<ZQAttribution> {
   public:
+    ~ZQAttribution();
+
     // The service's event names: its purchase event with its parameters, and one ad-view event
     // per network with the one parameter that carries the provider.
     static constexpr std::string_view kPurchaseEvent = "af_purchase";
@@ -67,6 +70,8 @@ class ZQAttribution : public Singleton<ZQAttribution> {
   private:
     std::optional<Platform> platform_;
     bool inited_ = false;
+    // The orchestrator's ad events, heard from Init on.
+    Messenger::ListenerId adEventListener_ = 0;
     AttributionParams conversionData_;
 };
 

@@ -1,18 +1,23 @@
 #include "ad_sdk/logic/AdLogicManager.h"
 
 #include "ad_sdk/attribution/ZQAttribution.h"
+#include "ad_sdk/analytics/AnalyticsManager.h"
+#include "ad_sdk/analytics/AppAnalyticsBackend.h"
+#include "ad_sdk/analytics/EventTrackingBackend.h"
+#include "ad_sdk/analytics/ProgressAnalyticsBackend.h"
 #include "ad_sdk/config/AdConfig.h"
 #include "ad_sdk/config/DefaultConfig.h"
 #include "ad_sdk/config/EngineRemoteConfig.h"
 #include "ad_sdk/config/ServiceRemoteConfig.h"
 #include "ad_sdk/core/ZQLog.h"
 #include "ad_sdk/notification/NotificationManager.h"
+#include "engine/io/AtomicFile.h"
 
 #include <fmt/format.h>
 
 namespace ZQ {
 
-void AdLogicManager::Init() {
+void AdLogicManager::Init(engine::GameObject* canvas) {
     if (inited_) return;
     if (!platform_) {
         ZQLog::Error("AdLogicManager - Init without a platform; nothing started");
@@ -20,14 +25,22 @@ void AdLogicManager::Init() {
     }
     InitSetting();
     ZQLog::IntegrationLog("Init...");
+    canvasGo_ = canvas;
+    // Without a canvas only the SDK's own views are missing; configuration and analytics are
+    // what the rest of the game waits on, so they start all the same.
+    if (canvasGo_ == nullptr)
+        ZQLog::Warning("AdLogicManager - Init without an ad canvas; the ad-break overlay is off");
+    consent_ = GDPRConfirm::LoadOrCreate();
     inited_ = true;
     ZQLog::IntegrationLog("Init...check platform dependencies");
-    pendingCheck_ = CheckPlatformDependencies(platform_->PlayerFolder);
+    const bool available = !settings_ || settings_->isPlatformServicesAvailable;
+    pendingCheck_ = CheckPlatformDependencies(platform_->PlayerFolder, available);
 }
 
 void AdLogicManager::InitSetting() {
     ZQLog::Info("InitSetting...");
     if (!platform_) return;
+    ReadTestDevices();
     settings_ = ZQSdkSettings::Load(platform_->ShippedDataFolder);
     if (!settings_) return;
     settings_->LogInfo();
@@ -35,7 +48,32 @@ void AdLogicManager::InitSetting() {
     ZQLog::SetLogType(settings_->LogMask());
 }
 
+void AdLogicManager::ReadTestDevices() {
+    const auto file = platform_->ShippedDataFolder / std::string(TestDevicesFileName);
+    const std::optional<std::string> text = engine::ReadWholeFile(file);
+    if (!text) {
+        ZQLog::Debug(fmt::format("InitSetting...no {0}", TestDevicesFileName));
+        return;
+    }
+    std::size_t start = 0;
+    while (!text->empty() && start <= text->size()) {
+        std::size_t end = text->find('\n', start);
+        if (end == std::string::npos) end = text->size();
+        testDevices_.push_back(text->substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 void AdLogicManager::Update(double elapsedSeconds) {
+    // The orchestrator starts on the frame after OnInit, before this frame's other SDK work.
+    if (framesUntilAdSdk_) {
+        if (*framesUntilAdSdk_ > 0) {
+            --*framesUntilAdSdk_;
+        } else {
+            framesUntilAdSdk_.reset();
+            InitAdSdk();
+        }
+    }
     // Before the check's continuation, so the configuration's first wait starts next frame.
     if (remoteConfigStarted_) {
         if (AdConfig* config = AdConfig::Instance()) config->Update(elapsedSeconds);
@@ -54,9 +92,11 @@ void AdLogicManager::Update(double elapsedSeconds) {
 }
 
 void AdLogicManager::OnInit() {
+    InitAnalytics();
     InitRemoteConfig();
     InitNotification();
     InitAttribution();
+    if (!adSdkStarted_ && !framesUntilAdSdk_) framesUntilAdSdk_ = 0;
 }
 
 void AdLogicManager::InitNotification() {
@@ -68,6 +108,30 @@ void AdLogicManager::InitNotification() {
 void AdLogicManager::InitAttribution() {
     ZQLog::IntegrationLog("Init...Attribution");
     if (ZQAttribution* attribution = ZQAttribution::Instance()) attribution->Init();
+}
+
+void AdLogicManager::InitAnalytics() {
+    if (!platform_ || analyticsStarted_) return;
+    analyticsStarted_ = true;
+    const LocalAnalyticsServices services =
+        LocalAnalyticsServices::InFolder(platform_->PlayerFolder, platform_->AnalyticsClock);
+    AnalyticsManager::Backends backends;
+    backends.push_back(std::make_unique<ProgressAnalyticsBackend>(services.Progress));
+    if (servicesReady_)
+        backends.push_back(
+            std::make_unique<AppAnalyticsBackend>(services.App, [this] { return servicesReady_; }));
+    EventTrackingBackend::Config tracking;
+    if (settings_) {
+        tracking.AppId = settings_->TrackingAppId;
+        tracking.ServerUrl = settings_->TrackingServerUrl;
+        tracking.Debug = settings_->TrackingDebug;
+        tracking.EnableLog = settings_->TrackingEnableLog;
+    }
+    backends.push_back(std::make_unique<EventTrackingBackend>(services.Tracking, tracking));
+    for (const auto& backend : backends)
+        ZQLog::IntegrationLog(fmt::format("Init...Analytics add {0}", backend->Name()));
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+        analytics->Init(std::move(backends));
 }
 
 void AdLogicManager::InitRemoteConfig() {
@@ -89,6 +153,14 @@ void AdLogicManager::InitRemoteConfig() {
     if (config == nullptr) return;
     config->Init(std::move(sources), remoteConfigMode_, shipped);
     remoteConfigStarted_ = true;
+}
+
+void AdLogicManager::InitAdSdk() {
+    if (adSdkStarted_) return;
+    adSdkStarted_ = true;
+    // The ad orchestrator starts here: AdSdk::Init(canvasGo_, the provider factory, auto-show
+    // banner), then its ad-break overlay hook. Its requests wait for remote configuration.
+    ZQLog::IntegrationLog("Init...AdSdk");
 }
 
 }  // namespace ZQ

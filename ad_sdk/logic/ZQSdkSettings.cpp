@@ -48,6 +48,7 @@ ZQSdkSettings Parse(const std::string& text) {
     ReadField(object, "TrackingServerUrl", settings.TrackingServerUrl);
     ReadField(object, "TrackingDebug", settings.TrackingDebug);
     ReadField(object, "TrackingEnableLog", settings.TrackingEnableLog);
+    ReadField(object, "isPlatformServicesAvailable", settings.isPlatformServicesAvailable);
     return settings;
 }
 

@@ -26,6 +26,9 @@ struct ZQSdkSettings {
     std::string TrackingServerUrl;
     bool TrackingDebug = false;
     bool TrackingEnableLog = false;
+    // What the platform's dependency check answers (this build's stand-in of that check):
+    // false runs the start-up as on a device without the analytics and configuration services.
+    bool isPlatformServicesAvailable = true;
 
     // The SDK log mask of the four level switches (0 when all are off).
     int LogMask() const;

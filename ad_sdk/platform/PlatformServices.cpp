@@ -4,7 +4,9 @@
 
 namespace ZQ {
 
-DependencyStatus CheckPlatformDependencies(const std::filesystem::path& playerFolder) {
+DependencyStatus CheckPlatformDependencies(const std::filesystem::path& playerFolder,
+                                           bool servicesInstalled) {
+    if (!servicesInstalled) return DependencyStatus::UnavailableOther;
     std::error_code ec;
     if (!playerFolder.empty() && std::filesystem::is_directory(playerFolder, ec))
         return DependencyStatus::Available;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <string>
+#include "ad_sdk/analytics/AnalyticsTypes.h"
+
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace Velmora::scripts::Analytics {
 
 // An event's parameters in the order they were added; numbers are written as decimal text.
-using AnalyticsParams = std::vector<std::pair<std::string, std::string>>;
+using AnalyticsParams = ZQ::AnalyticsParams;
 
 // Where the game's analytics events go (the game-analytics component and its fan-out).
 class IAnalyticsEventSink {

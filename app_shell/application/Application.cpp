@@ -4,7 +4,7 @@
 #include "app_shell/account/AccountClassicPlayerData.h"
 #include "app_shell/account/AccountComponent.h"
 #include "app_shell/account/AccountSettingsCheck.h"
-#include "app_shell/analytics/JsonLinesAnalytics.h"
+#include "app_shell/analytics/SdkAnalytics.h"
 #include "app_shell/application/GameRulesContext.h"
 #include "app_shell/application/SdkRuntime.h"
 #include "app_shell/application/TableBlockGeneratorFactory.h"
@@ -152,7 +152,6 @@ struct Application::Services final : engine::IUpdatable {
           UI(Host.GetScene(), Event, *Host.Loop().Queue(), UIRoot),
           Entity(Host.GetScene(), Event, *Host.Loop().Queue(), EntityRoot),
           Sound(Resource, Host.Audio(), Event),
-          Analytics(options.DataFolder / std::string(kAnalyticsFileName)),
           Account(Setting, Event, Clock, Analytics),
           ClassicPlayer(Account),
           RandomSource(engine::Random::Shared()),
@@ -301,7 +300,7 @@ struct Application::Services final : engine::IUpdatable {
     GameFramework::LocalizationDictionary Localization;
     GameFramework::ObjectPoolManager ObjectPool;
     Utility::SystemDateTimeClock Clock;
-    Analytics::JsonLinesAnalytics Analytics;
+    Analytics::SdkAnalytics Analytics;
     FrameworkComponents::AccountComponent Account;
     FrameworkComponents::AccountClassicPlayerData ClassicPlayer;
     BlockGenerate::EngineRandomSource RandomSource;

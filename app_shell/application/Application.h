@@ -38,7 +38,7 @@ struct ApplicationOptions {
     // A window draws and presents every frame, also when nothing changed, and never sleeps
     // (the way to compare an idle window's cost against).
     bool AlwaysDraw = false;
-    // The player's folder: settings, downloaded resources, analytics lines.
+    // The player's folder: settings, downloaded resources, the analytics services' files.
     std::filesystem::path DataFolder;
     // The shipped data folder (data/) and what the build generated (art, sounds, the packaged
     // version list); the latter may be empty.
@@ -76,7 +76,6 @@ class Application {
     static constexpr std::string_view kServerAddressKey = "ServerAddress";
     static constexpr std::string_view kDefaultServerAddress = "http://127.0.0.1:8765";
     static constexpr std::string_view kSettingsFileName = "settings.json";
-    static constexpr std::string_view kAnalyticsFileName = "analytics.jsonl";
 
     // Throws std::runtime_error when a window cannot be opened.
     explicit Application(ApplicationOptions options);

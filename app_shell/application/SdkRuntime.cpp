@@ -1,6 +1,7 @@
 #include "app_shell/application/SdkRuntime.h"
 
 #include "ad_sdk/attribution/ZQAttribution.h"
+#include "ad_sdk/analytics/AnalyticsManager.h"
 #include "ad_sdk/config/AdConfig.h"
 #include "ad_sdk/core/Messenger.h"
 #include "ad_sdk/core/ZQLog.h"
@@ -20,7 +21,7 @@ SdkRuntime::SdkRuntime(GameFramework::BaseComponent& base, engine::HttpClient& h
     : logMaskBefore_(ZQ::ZQLog::GetLogType()) {
     ForgetSdk();
     engine::KeyValueStore::Shared().Open(playerFolder / std::string(kPrefsFileName));
-    ZQ::AdLogicManager::Instance()->SetPlatform({shippedDataFolder, playerFolder});
+    ZQ::AdLogicManager::Instance()->SetPlatform({shippedDataFolder, playerFolder, {}});
     ZQ::AssetDownloader::Instance()->SetPlatform(http, playerFolder);
     ZQ::NotificationManager::Platform notifications;
     notifications.scheduler = std::make_unique<ZQ::RecordedNotificationScheduler>(
@@ -30,7 +31,11 @@ SdkRuntime::SdkRuntime(GameFramework::BaseComponent& base, engine::HttpClient& h
     ZQ::NotificationManager::Instance()->SetPlatform(std::move(notifications));
     ZQ::ZQAttribution::Instance()->SetPlatform(
         {std::make_unique<ZQ::LoggedAttributionService>(), std::string(kApplicationIdentifier)});
-    pauseHook_ = base.AddPauseHook([this] { SavePrefs("pause"); });
+    pauseHook_ = base.AddPauseHook([this] {
+        if (ZQ::AnalyticsManager* analytics = ZQ::AnalyticsManager::Instance())
+            analytics->OnApplicationPause(true);
+        SavePrefs("pause");
+    });
     quitHook_ = base.AddQuitHook([this] { SavePrefs("quit"); });
 }
 
@@ -50,6 +55,7 @@ void SdkRuntime::ForgetSdk() {
     ZQ::ZQAttribution::Reset();
     ZQ::AdLogicManager::Reset();
     ZQ::AdConfig::Reset();
+    ZQ::AnalyticsManager::Reset();
 }
 
 void SdkRuntime::Update(const engine::Time& time) {

@@ -53,7 +53,7 @@ void UIManagerComponent::Init() {
             RunCallbacks(e.SerialId, nullptr, e.ErrorMessage);
         });
     int depth = 0;
-    for (const char* name : {kDefaultGroup, kToastGroup}) {
+    for (const char* name : {kDefaultGroup, kToastGroup, kAdBreakGroup}) {
         if (!ui_.HasUIGroup(name)) ui_.AddUIGroup(name, depth);
         ++depth;
         engine::GameObject& object = ui_.GetUIGroup(name)->GroupObject();

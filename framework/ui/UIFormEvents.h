@@ -16,10 +16,13 @@ class OpenUIFormSuccessEventArgs final : public EventArgsOf<OpenUIFormSuccessEve
   public:
     int SerialId = 0;
     UserData UserDataValue;
+    // Seconds from the open request until the form had opened.
+    double Duration = 0.0;
     UIFormLogic* UIForm() const { return form_.Get(); }
     void SetUIForm(UIFormLogic& form) { form_ = engine::WeakRef<UIFormLogic>(form); }
     void Clear() override {
         SerialId = 0;
+        Duration = 0.0;
         form_.Reset();
         UserDataValue.reset();
     }

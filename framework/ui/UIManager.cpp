@@ -103,6 +103,8 @@ void UIManager::FinishOpen(int serialId) {
 
     auto args = bus_.Acquire<OpenUIFormSuccessEventArgs>();
     args->SerialId = serialId;
+    args->Duration =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - loading.requested).count();
     args->SetUIForm(*form);
     args->UserDataValue = std::move(loading.userData);
     bus_.Fire(this, std::move(args));

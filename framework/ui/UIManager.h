@@ -11,6 +11,7 @@
 #include "framework/ui/UIFormLogic.h"
 #include "framework/ui/UIGroup.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,6 +83,7 @@ class UIManager {
         bool pauseCovered;
         UserData userData;
         bool closeRequested = false;
+        std::chrono::steady_clock::time_point requested = std::chrono::steady_clock::now();
     };
     using Instance = PooledView<UIFormLogic>;
 

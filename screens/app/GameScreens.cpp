@@ -1,6 +1,8 @@
 #include "screens/app/GameScreens.h"
 
 #include "ad_sdk/glue/AdComponent.h"
+#include "ad_sdk/glue/ZQComponent.h"
+#include "app_shell/account/AccountComponent.h"
 #include "app_shell/application/Application.h"
 #include "app_shell/application/GameRulesContext.h"
 #include "app_shell/entity/EntityManagerComponent.h"
@@ -10,6 +12,7 @@
 #include "app_shell/theme/ThemeComponent.h"
 #include "app_shell/ui/UIManagerComponent.h"
 #include "engine/core/Log.h"
+#include "engine/platform/EngineHost.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/events/EventBus.h"
 #include "framework/resource/ResourceManager.h"
@@ -88,8 +91,9 @@ class GameScreensRuntime {
   public:
     GameScreensRuntime(GameFramework::UIManager& ui, GameFramework::EntityManager& entity,
                        GameFramework::EventBus& event,
-                       FrameworkComponents::GameItemPoolComponent& pools)
-        : ui_(ui), entities(entity, event), viewPool(pools) {}
+                       FrameworkComponents::GameItemPoolComponent& pools,
+                       FrameworkComponents::ZQComponent::Services analytics)
+        : ui_(ui), zq(std::move(analytics)), entities(entity, event), viewPool(pools) {}
     ~GameScreensRuntime() { ui_.CloseAllLoadedUIForms(); }
     GameScreensRuntime(const GameScreensRuntime&) = delete;
     GameScreensRuntime& operator=(const GameScreensRuntime&) = delete;
@@ -99,6 +103,7 @@ class GameScreensRuntime {
 
   public:
     FrameworkComponents::AdComponent ad;
+    FrameworkComponents::ZQComponent zq;
     FrameworkComponents::EntityManagerComponent entities;
     GameViewPool viewPool;
 };
@@ -114,9 +119,21 @@ void InstallGameScreens(AppShell::Application& app) {
     auto& pools =
         Require<FrameworkComponents::GameItemPoolComponent>(registry, GameEntry::kGameItemPool);
 
-    GameScreensRuntime& runtime =
-        app.Own("GameScreens", std::make_unique<GameScreensRuntime>(ui, entity, event, pools));
+    auto& account = Require<FrameworkComponents::AccountComponent>(registry, GameEntry::kAccount);
+    engine::EngineHost& host = app.Host();
+    FrameworkComponents::ZQComponent::Services analytics{
+        event, account,
+        [&host] {
+            const auto size = host.Display().ScreenSize();
+            return std::pair<int, int>{static_cast<int>(size.x), static_cast<int>(size.y)};
+        },
+        // No provider of this build loads rewarded videos yet.
+        [] { return false; }, [&host] { return host.Loop().GetTime().UnscaledTimeSinceStart(); }};
+    GameScreensRuntime& runtime = app.Own(
+        "GameScreens",
+        std::make_unique<GameScreensRuntime>(ui, entity, event, pools, std::move(analytics)));
     registry.Add(GameEntry::kAd, runtime.ad, [&runtime] { runtime.ad.Init(); });
+    registry.Add(GameEntry::kZq, runtime.zq, [&runtime] { runtime.zq.Init(); });
     registry.Add(GameEntry::kEntityManager, runtime.entities,
                  [&runtime] { runtime.entities.Init(); });
     entity.RegisterEntityFactory(UIComboText::AssetName,

@@ -1,5 +1,7 @@
 #include "ad_sdk/attribution/ZQAttribution.h"
 
+#include "ad_sdk/core/Messenger.h"
+#include "ad_sdk/core/MsgDefine.h"
 #include "ad_sdk/logic/AdLogicManager.h"
 #include "engine/core/Log.h"
 #include "support/ParamName.h"
@@ -98,6 +100,22 @@ TEST_F(ZQAttributionTest, NothingIsSentBeforeTheStart) {
     Attribution().SetEvent("level_up");
     Attribution().OnAdEventCallback("medm", "banner_show");
     EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(ZQAttributionTest, HearsTheOrchestratorsAdEventsOnceStartedAndNotAfterItsEnd) {
+    const auto broadcast = [] {
+        ZQ::Messenger::Broadcast<std::string, std::string>(ZQ::MsgDefine::MESSAGE_ADSDK_EVENT,
+                                                            "medm", "banner_show");
+    };
+    broadcast();
+    EXPECT_TRUE(sent.empty());
+    Attribution().Init();
+    broadcast();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name, "af_ad_view_mediation");
+    ZQAttribution::Reset();
+    broadcast();
+    EXPECT_EQ(sent.size(), 1u);
 }
 
 // A provider's event and the ad-view event it makes, if any.

@@ -1,7 +1,9 @@
 #include "ad_sdk/logic/AdLogicManager.h"
 
+#include "ad_sdk/analytics/AnalyticsManager.h"
 #include "ad_sdk/config/AdConfig.h"
 #include "ad_sdk/core/ZQLog.h"
+#include "ad_sdk/core/ZQPlayerPrefs.h"
 #include "engine/core/Log.h"
 #include "support/ScopedTempDir.h"
 #include "tests/ad_sdk/ScopedAdConfig.h"
@@ -28,10 +30,12 @@ class AdLogicManagerTest : public ScopedAdConfigTest {
   protected:
     AdLogicManagerTest() {
         AdLogicManager::Reset();
+        ZQ::AnalyticsManager::Reset();
         WriteTestFile(Shipped() / "Text/default.txt", kDefaultText);
     }
     ~AdLogicManagerTest() override {
         AdLogicManager::Reset();
+        ZQ::AnalyticsManager::Reset();
         ZQ::ZQLog::SetLogType(ZQ::ZQLog::Enable_All);
     }
 
@@ -53,7 +57,7 @@ class AdLogicManagerTest : public ScopedAdConfigTest {
     }
     AdLogicManager& Platformed() const {
         AdLogicManager& sdk = *AdLogicManager::Instance();
-        sdk.SetPlatform({Shipped(), Player()});
+        sdk.SetPlatform({Shipped(), Player(), {}});
         return sdk;
     }
 
@@ -179,7 +183,80 @@ TEST_F(AdLogicManagerTest, OnlyTheFirstInitStartsAnything) {
     ASSERT_TRUE(Config().ready());
     engine::ScopedLogCapture log;
     Start();
-    EXPECT_FALSE(log.Contains("Init..."));
+    EXPECT_FALSE(log.Contains("InitSetting..."));
+    EXPECT_FALSE(log.Contains("check platform dependencies"));
+}
+
+TEST_F(AdLogicManagerTest, TheDependencyCheckSettingChoosesTheBackendsAndSourcesAndAdsStillStart) {
+    struct Case {
+        const char* settings;
+        bool servicesReady;
+        std::vector<std::string> backends;
+        const char* sources;
+    };
+    const Case cases[] = {
+        {R"({"remoteConfigMode": 1})",
+         true,
+         {"ProgressAnalyticsBackend", "AppAnalyticsBackend", "EventTrackingBackend"},
+         "3 source(s)"},
+        {R"({"remoteConfigMode": 1, "isPlatformServicesAvailable": false})",
+         false,
+         {"ProgressAnalyticsBackend", "EventTrackingBackend"},
+         "2 source(s)"},
+    };
+    std::filesystem::create_directories(Player());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        AdLogicManager::Reset();
+        ZQ::AnalyticsManager::Reset();
+        AdConfig::Reset();
+        WriteSettings(c.settings);
+        engine::ScopedLogCapture log;
+        // No canvas: configuration and analytics start all the same.
+        Platformed();
+        AdLogicManager& sdk = Start();
+        EXPECT_EQ(sdk.ServicesReady(), c.servicesReady);
+        ASSERT_TRUE(ZQ::AnalyticsManager::Instance()->IsReady());
+        std::vector<std::string> names;
+        for (const auto& backend : ZQ::AnalyticsManager::Instance()->AnalyticsList())
+            names.emplace_back(backend->Name());
+        EXPECT_EQ(names, c.backends);
+        EXPECT_TRUE(log.Contains(c.sources));
+        EXPECT_TRUE(Config().ready());
+        // The orchestrator one frame after the rest.
+        EXPECT_FALSE(sdk.AdSdkStarted());
+        sdk.Update(1.0 / 60);
+        EXPECT_TRUE(sdk.AdSdkStarted());
+    }
+    EXPECT_TRUE(std::filesystem::exists(Player() / ZQ::LocalAnalyticsServices::kProgressFileName));
+    EXPECT_TRUE(std::filesystem::exists(Player() / ZQ::LocalAnalyticsServices::kTrackingFileName));
+    EXPECT_TRUE(std::filesystem::exists(Player() / ZQ::LocalAnalyticsServices::kAppFileName));
+}
+
+TEST_F(AdLogicManagerTest, WithEveryLogLevelOffTheSdkWritesNoLine) {
+    WriteSettings(R"({"isDebugLogEnable": false, "isInfoLogEnable": false,
+                      "isWarringLogEnable": false, "isExceptionLogEnable": false,
+                      "remoteConfigMode": 1, "isPlatformServicesAvailable": false})");
+    std::filesystem::create_directories(Player());
+    AdLogicManager& sdk = Platformed();
+    sdk.Init();
+    engine::ScopedLogCapture log;
+    // Dependency error, analytics, configuration and the orchestrator's start all log.
+    for (int frame = 0; frame < 3; ++frame)
+        sdk.Update(1.0 / 60);
+    ZQ::AnalyticsManager::Instance()->OnEvent("quiet");
+    ASSERT_TRUE(sdk.AdSdkStarted());
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.text.find("[ZQ"), std::string::npos) << line.text;
+}
+
+TEST_F(AdLogicManagerTest, TheConsentRecordStartsAsNeverAsked) {
+    Platformed();
+    AdLogicManager& sdk = Start();
+    EXPECT_TRUE(sdk.Consent().firstShow);
+    EXPECT_FALSE(sdk.Consent().agree);
+    EXPECT_FALSE(sdk.ConsentGiven());
+    EXPECT_EQ(ZQ::ZQPlayerPrefs::GetString("GDPRConfirm"), R"({"agree":false,"firstShow":true})");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app_shell/application/Application.h"
 
+#include "ad_sdk/logic/AdLogicManager.h"
+
 #include "app_shell/constant/AppConstant.h"
 
 #include "app_shell/procedure/LaunchView.h"
@@ -62,10 +64,16 @@ TEST_F(ApplicationTest, HeadlessRunGoesFromLaunchToTheEndOfStartUpAndFetchesTheS
         std::filesystem::is_regular_file(options_.DataFolder / "Resources/VersionList.json"));
     EXPECT_EQ(app.LaunchView().Status(), "Loading...");
     EXPECT_FLOAT_EQ(app.LaunchView().Progress(), 1.0f);
-    const auto analytics = engine::ReadWholeFile(options_.DataFolder / "analytics.jsonl");
+    // The start-up's events wait for the SDK (started by the ad component of the layers above)
+    // and reach the app-analytics service's file once it runs.
+    ZQ::AdLogicManager::Instance()->Init();
+    ASSERT_TRUE(app.Frame());
+    ASSERT_TRUE(app.Frame());
+    const auto analytics =
+        engine::ReadWholeFile(options_.DataFolder / ZQ::LocalAnalyticsServices::kAppFileName);
     ASSERT_TRUE(analytics);
     EXPECT_NE(analytics->find(
-                  R"("event":"download","params":{"type":"check_version","success":"success")"),
+                  R"("name":"download","params":{"type":"check_version","success":"success")"),
               std::string::npos);
 }
 

@@ -54,11 +54,11 @@ TEST_F(ReminderScheduleTest, TheRunningGameRecordsTheShippedDefaultScheduleAndSt
     EXPECT_EQ(delays,
               (std::vector<int>{86'400, 259'200, 432'000, 1'296'000, 1'728'000, 2'160'000}));
 
-    std::ifstream analytics(options_.DataFolder /
-                            std::string(AppShell::Application::kAnalyticsFileName));
+    // The reminder's event is a design event: the game-analytics service records it.
+    std::ifstream analytics(options_.DataFolder / "analytics_progress.jsonl");
     const std::string lines{std::istreambuf_iterator<char>(analytics),
                             std::istreambuf_iterator<char>()};
-    EXPECT_NE(lines.find(R"("event":"Notification:NtfOn")"), std::string::npos);
+    EXPECT_NE(lines.find(R"("name":"Notification:NtfOn")"), std::string::npos);
     EXPECT_TRUE(ZQ::ZQAttribution::Instance()->inited());
 }
 

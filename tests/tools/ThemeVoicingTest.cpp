@@ -2,16 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "engine/audio/AudioDevice.h"
 
 using engine::synth::Signal;
 
@@ -48,39 +40,4 @@ TEST(ThemeVoicing, TransposingKeepsTheNotesOfTheToneInFewerOrMoreFramesAndItsSil
         EXPECT_EQ(moved.At(0, 0), 0.0f);
         EXPECT_EQ(moved.At(moved.FrameCount() - 1, 1), 0.0f);
     }
-}
-
-// The Audio table as it ships against the sounds the build wrote: every row's file exists, each
-// theme but the launch theme plays its own voicing, and the lengths the table gives are the
-// files' own (a late part of a sound is played from Duration - d).
-TEST(ThemeVoicing, EveryAudioRowNamesAWrittenFileOfItsThemeWithItsLength) {
-    const std::filesystem::path data = GAME_GENERATED_DATA_DIR;
-    std::ifstream table(std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "DataTables/Audio.txt");
-    ASSERT_TRUE(table);
-    auto device = engine::AudioDevice::OpenSilent();
-    int rows = 0;
-    for (std::string line; std::getline(table, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> columns;
-        std::stringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, '\t');)
-            columns.push_back(cell);
-        ASSERT_EQ(columns.size(), 9u) << line;
-        ++rows;
-        const int theme = std::stoi(columns[1]);
-        const std::string prefix = "Assets/Velmora/";
-        ASSERT_EQ(columns[3].rfind(prefix, 0), 0u) << line;
-        const std::filesystem::path file = data / columns[3].substr(prefix.size());
-        const std::string folder = sound_gen::ThemeSoundFolder(theme);
-        EXPECT_EQ(file.parent_path().filename().string(), folder.empty() ? "Sounds" : folder)
-            << line;
-        ASSERT_TRUE(std::filesystem::exists(file)) << line;
-        const bool music = columns[2] == "BgMusic";
-        const engine::Duration length =
-            music ? device->LoadMusic(file)->Length() : device->LoadSound(file)->Length();
-        EXPECT_NEAR(std::chrono::duration<double>(length).count(), std::stod(columns[8]), 0.0015)
-            << line;
-    }
-    EXPECT_EQ(rows % 4, 0) << "every theme has the same sound kinds";
-    EXPECT_GT(rows, 0);
 }

@@ -174,7 +174,8 @@ void InstallScreens(AppShell::Application& app, GameScreenOptions options) {
     EffectSound::Install(
         registry.Find<FrameworkComponents::SoundManagerComponent>(GameEntry::kSoundManager));
     // The sprites follow the theme each launch starts in (the stored one, or the first
-    // launch's); a launch in the same theme keeps those it has.
+    // launch's); a launch in the same theme keeps those it has. Start-up holds the first
+    // screen until they are in.
     auto& theme = Require<FrameworkComponents::ThemeComponent>(registry, GameEntry::kThemeManager);
     theme.AddThemeLoadedListener([&resources, &theme, loaded = 0](int themeId) mutable {
         if (themeId == loaded) return;

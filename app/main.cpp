@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     std::optional<std::uint64_t> seed;
     std::optional<int> autoplay;
     std::optional<std::string> screenshots;
+    bool waveClear = false;
     app.add_flag("--headless", headless, "No window and no sound device");
     app.add_option("--frames", frames, "Exit (code 0) after this many frames")
         ->check(CLI::PositiveNumber);
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--screenshots", screenshots,
                    "With --autoplay: write a window screenshot at clears and results here");
+    app.add_flag("--wave-clear", waveClear,
+                 "Clear full lines cell by cell as a wave with a trail along each line");
     CLI11_PARSE(app, argc, argv);
 
     const auto folder = engine::ResolveUserDataFolder(
@@ -97,7 +100,9 @@ int main(int argc, char** argv) {
     options.Seed = seed;
     // Headless runs step a fixed 1/60 s a frame, so they repeat exactly.
     if (headless) options.FixedStep = std::chrono::microseconds(16'667);
-    options.InstallComponents = Velmora::scripts::UI::InstallGameScreens;
+    Velmora::scripts::UI::GameScreenOptions screenOptions;
+    if (waveClear) screenOptions.LineClear = Velmora::scripts::UI::LineClearStyle::Wave;
+    options.InstallComponents = Velmora::scripts::UI::GameScreensInstaller(screenOptions);
     try {
         Velmora::scripts::AppShell::Application application(options);
         if (!autoplay) return application.Run(frames);

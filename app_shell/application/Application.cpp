@@ -380,6 +380,10 @@ void Application::Restart() {
     services_->Procedures->Shutdown();
     services_->UI.CloseAllLoadingUIForms();
     services_->UI.CloseAllLoadedUIForms();
+    // A restart is how a new theme comes in: kept screens would still wear the old one.
+    services_->UI.ReleaseClosedUIForms();
+    services_->Entity.ReleaseHiddenEntities();
+    if (services_->GameItemPool) services_->GameItemPool->ReleaseAllUnused();
     services_->WebRequest.RemoveAllWebRequests();
     StartProcedures();
 }

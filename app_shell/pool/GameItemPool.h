@@ -80,6 +80,9 @@ class GameItemPool {
         Release(ObjectOf(view));
     }
 
+    // Destroys every free view, so the next GetItem builds one anew; views in use stay.
+    std::size_t ReleaseAllUnused() { return objectPool_ ? objectPool_->ReleaseAllUnused() : 0; }
+
     // Views the pool holds, in use or free.
     std::size_t Count() const { return objectPool_ ? objectPool_->Count() : 0; }
     std::size_t FreeCount() const { return objectPool_ ? objectPool_->CanReleaseCount() : 0; }

@@ -102,6 +102,12 @@ void GameItemPoolComponent::InitPool(GameItemPool& pool,
     CheckAllInited();
 }
 
+void GameItemPoolComponent::ReleaseAllUnused() {
+    for (GameItemPool* pool : {&BlockPiecePool, &BlockCellPool, &BlockTreasurePool,
+                               &TreasureCollectEffectPool, &UIGamePopScorePool})
+        pool->ReleaseAllUnused();
+}
+
 bool GameItemPoolComponent::IsAllPoolInited() const {
     for (const GameItemPool* pool : {&BlockPiecePool, &BlockCellPool, &BlockTreasurePool,
                                      &TreasureCollectEffectPool, &UIGamePopScorePool}) {

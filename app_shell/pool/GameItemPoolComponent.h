@@ -53,6 +53,10 @@ class GameItemPoolComponent final : public GameLogic::IGameItemPool {
     // template failures. Only the first call loads.
     void LoadTemplate();
 
+    // Destroys the free views of every pool: views are drawn in the theme current when they
+    // were built, and a restart into another theme must not hand out the old ones.
+    void ReleaseAllUnused();
+
     // Piece, cell, treasure, treasure effect and score pop all have their template.
     bool IsAllPoolInited() const;
     // Why pools could not be readied, in the order it happened; empty while all goes well.

@@ -176,6 +176,9 @@ void ProcedurePreload::Update(GameFramework::ProcedureManager& owner) {
     Context().View.SetProgress(0.5f + 0.5f * std::clamp(AtlasProgress(), 0.0f, 1.0f));
     for (const auto& [name, loaded] : loadedFlag_)
         if (!loaded) return;
+    // The pools' views and the first screen are drawn from the theme's sprites: after a
+    // restart into another theme, the old theme's would still be at hand.
+    if (GameEntry::ThemeManager != nullptr && !GameEntry::ThemeManager->ThemeAssetsReady()) return;
     if (!ItemPoolsReady()) return;
     Context().View.SetProgress(1.0f);
     owner.ChangeState<ProcedureGameMain>();

@@ -31,6 +31,15 @@ void ThemeComponent::LoadThemeIdSaved() {
         listener(themeId_);
 }
 
+std::function<void()> ThemeComponent::HoldThemeAssets() {
+    ++*heldAssets_;
+    return [held = heldAssets_, released = std::make_shared<bool>(false)] {
+        if (*released) return;
+        *released = true;
+        --*held;
+    };
+}
+
 void ThemeComponent::SetTheme(int themeId, bool restart) {
     if (themeId == themeId_) return;
     themeId_ = themeId;

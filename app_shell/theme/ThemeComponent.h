@@ -56,6 +56,12 @@ class ThemeComponent {
         themeLoadedListeners_.push_back(std::move(listener));
     }
 
+    // Held by whoever loads what the theme looks like (the screens' sprites) from a theme
+    // listener until it has arrived; the first screen of a start waits until none is held.
+    // The returned release acts once, however often it is called.
+    std::function<void()> HoldThemeAssets();
+    bool ThemeAssetsReady() const { return *heldAssets_ == 0; }
+
     // Nothing when the theme is already current. Otherwise makes it current, writes
     // "theme_id" (kept by the store's next save) and, when asked, restarts the framework.
     void SetTheme(int themeId, bool restart);
@@ -90,6 +96,7 @@ class ThemeComponent {
     engine::WeakRef<engine::Image> imgBg_;
     std::optional<engine::Sprite> background_;
     int themeId_ = LaunchThemeId;
+    std::shared_ptr<int> heldAssets_ = std::make_shared<int>(0);
     // Background loads finish after the call; one that finds the component gone does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -179,6 +179,11 @@ void EntityManager::HideAllLoadedEntities() {
         if (shown_.contains(id)) HideEntity(id);
 }
 
+void EntityManager::ReleaseHiddenEntities() {
+    for (const auto& group : groups_)
+        group->instances->ReleaseAllUnused();
+}
+
 void EntityManager::Update(double elapseSeconds, double realElapseSeconds) {
     for (EntityLogic* entity : GetAllLoadedEntities())
         if (entity->IsAlive() && entity->Available())

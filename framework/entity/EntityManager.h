@@ -66,6 +66,9 @@ class EntityManager {
     // for an id that is neither loading nor shown.
     void HideEntity(int entityId, UserData userData = {});
     void HideAllLoadedEntities();
+    // Drops the hidden instances every group keeps for reuse, so the next show of each asset
+    // builds it anew (after a restart into another theme, in that theme's look).
+    void ReleaseHiddenEntities();
 
     void Update(double elapseSeconds, double realElapseSeconds);
 

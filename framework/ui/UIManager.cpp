@@ -215,7 +215,12 @@ void UIManager::RefocusUIForm(UIFormLogic& form, UserData userData) {
     group->Refresh();
 }
 
-void UIManager::Update(double elapseSeconds, double realElapseSeconds) {
+void UIManager::ReleaseClosedUIForms() {
+    RecycleClosed();
+    instances_.ReleaseAllUnused();
+}
+
+void UIManager::RecycleClosed() {
     std::vector<UIFormLogic*> recycle;
     recycle.swap(toRecycle_);
     for (UIFormLogic* form : recycle) {
@@ -225,6 +230,10 @@ void UIManager::Update(double elapseSeconds, double realElapseSeconds) {
         form->group_ = nullptr;
         instances_.Unspawn(form);
     }
+}
+
+void UIManager::Update(double elapseSeconds, double realElapseSeconds) {
+    RecycleClosed();
     instances_.Update(elapseSeconds);
     for (const auto& group : groups_)
         group->Update(elapseSeconds, realElapseSeconds);

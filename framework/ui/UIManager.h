@@ -70,6 +70,9 @@ class UIManager {
     void CloseUIForm(UIFormLogic& form, UserData userData = {});
     void CloseAllLoadedUIForms(UserData userData = {});
     void CloseAllLoadingUIForms();
+    // Drops every closed form kept for reuse, those closed this frame too, so each next open
+    // builds its view anew (after a restart into another theme, in that theme's look).
+    void ReleaseClosedUIForms();
 
     // Brings an open form to the top of its group.
     void RefocusUIForm(UIFormLogic& form, UserData userData = {});
@@ -89,6 +92,7 @@ class UIManager {
 
     void FinishOpen(int serialId);
     void FailOpen(int serialId, const Loading& loading, std::string message);
+    void RecycleClosed();
     UIFormLogic& TakeInstance(const Loading& loading, UIGroup& group, bool& isNew);
 
     engine::Scene& scene_;

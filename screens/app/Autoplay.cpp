@@ -15,6 +15,7 @@
 #include "screens/game/GameBoard.h"
 #include "screens/game/GameBoardCell.h"
 #include "screens/game/UIBlockGroupSlot.h"
+#include "screens/home/UIGameMode.h"
 #include "screens/popup/UIGameOverClassic.h"
 
 #include <SDL.h>
@@ -32,6 +33,12 @@ struct Move {
 UIGameClassic* ClassicScreen() {
     if (GameEntry::UI == nullptr) return nullptr;
     return dynamic_cast<UIGameClassic*>(GameEntry::UI->GetUIForm(UIGameClassic::AssetName));
+}
+
+UIGameMode* HomeScreen() {
+    if (GameEntry::UI == nullptr) return nullptr;
+    auto* home = dynamic_cast<UIGameMode*>(GameEntry::UI->GetUIForm(UIGameMode::AssetName));
+    return home != nullptr && home->Available() ? home : nullptr;
 }
 
 UIGameOverClassicBase* ResultPopup() {
@@ -109,6 +116,7 @@ void Autoplay::Step() {
         return;
     }
     if (Done()) return;
+    if (PlanClassicFromHome()) return;
     if (PlanReplay()) return;
     PlanMove();
 }
@@ -149,6 +157,22 @@ void Autoplay::LogTurn(const UIGameClassic& screen) {
     if (turn == lastTurn_) return;
     engine::Log::Info("Autoplay - turn: {0}", turn);
     lastTurn_ = std::move(turn);
+}
+
+// Once Adventure is unlocked a launch opens home: the player goes on with Classic from there.
+bool Autoplay::PlanClassicFromHome() {
+    UIGameMode* home = HomeScreen();
+    if (home == nullptr || home->Closed() || ClassicScreen() != nullptr) return false;
+    engine::GameObject* classic = FindDescendant(home->GetGameObject(), "BtnClassic");
+    if (classic == nullptr) {
+        engine::Log::Error("Autoplay - the home screen has no Classic button");
+        return true;
+    }
+    const engine::Vector2 at = classic->Transform().Position().XY();
+    Send(engine::InputEvent::Down(at));
+    script_.push_back(engine::InputEvent::Up(at));
+    wait_ = options_.StepFrames;
+    return true;
 }
 
 bool Autoplay::PlanReplay() {

@@ -47,6 +47,7 @@ class Autoplay {
 
   private:
     bool PlanMove();
+    bool PlanClassicFromHome();
     bool PlanReplay();
     void LogTurn(const UIGameClassic& screen);
     void Send(const engine::InputEvent& event);

@@ -21,6 +21,7 @@
 #include "screens/classic/ClassicForms.h"
 #include "screens/common/ThemeSprites.h"
 #include "screens/effects/BlockClearLineSerial.h"
+#include "screens/effects/BlockLineClear2.h"
 #include "screens/effects/BoardBlockLineClearEffect.h"
 #include "screens/effects/EffectSound.h"
 #include "screens/effects/EffectTemplates.h"
@@ -28,10 +29,13 @@
 #include "screens/effects/UIGamePopScore.h"
 #include "screens/game/GameViewPool.h"
 #include "screens/game/ViewTemplates.h"
+#include "screens/home/HomeForms.h"
 #include "screens/popup/UIToast.h"
 
 #include <fmt/format.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -61,22 +65,38 @@ void RegisterThemeViews(GameFramework::ResourceManager& resources) {
 }
 
 // Both atlases of the theme; the views ask for sprites when they are built, long after.
-void LoadThemeSprites(GameFramework::ResourceManager& resources, int theme) {
-    auto atlases = std::make_shared<std::array<std::shared_ptr<engine::SpriteAtlas>, 2>>();
+// `loaded` runs once both loads have ended, whatever their outcome.
+void LoadThemeSprites(GameFramework::ResourceManager& resources, int theme,
+                      std::function<void()> loaded) {
+    // Nothing of the theme before shows from here on, even when a load fails.
+    ThemeSprites::Clear();
+    struct Pending {
+        std::array<std::shared_ptr<engine::SpriteAtlas>, 2> atlases;
+        int left = 2;
+        std::function<void()> loaded;
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->loaded = std::move(loaded);
+    const auto ended = [pending] {
+        if (--pending->left == 0 && pending->loaded) pending->loaded();
+    };
     for (std::size_t part = 0; part < 2; ++part) {
         const std::string name =
             fmt::format("SpriteAtlas_{0}_{1}", theme, part == 0 ? "Main" : "UI");
         GameFramework::LoadAssetCallbacks callbacks;
-        callbacks.Success = [atlases, part](const std::string&, const GameFramework::Asset& asset,
-                                            double, const GameFramework::UserData&) {
-            const auto* atlas = std::get_if<std::shared_ptr<engine::SpriteAtlas>>(&asset);
-            if (!atlas) return;
-            (*atlases)[part] = *atlas;
-            ThemeSprites::Install((*atlases)[0], (*atlases)[1]);
+        callbacks.Success = [pending, part, ended](const std::string&,
+                                                   const GameFramework::Asset& asset, double,
+                                                   const GameFramework::UserData&) {
+            if (const auto* atlas = std::get_if<std::shared_ptr<engine::SpriteAtlas>>(&asset)) {
+                pending->atlases[part] = *atlas;
+                ThemeSprites::Install(pending->atlases[0], pending->atlases[1]);
+            }
+            ended();
         };
-        callbacks.Failure = [](const std::string& asset, const std::string& error,
-                               const GameFramework::UserData&) {
+        callbacks.Failure = [ended](const std::string& asset, const std::string& error,
+                                    const GameFramework::UserData&) {
             engine::Log::Error("InstallGameScreens - atlas {0} not loaded:{1}", asset, error);
+            ended();
         };
         resources.LoadAsset(
             fmt::format("Assets/Velmora/Theme_{0}/SpriteAtlas/{1}.spriteatlas", theme, name),
@@ -110,7 +130,21 @@ class GameScreensRuntime {
 
 }  // namespace
 
+namespace {
+void InstallScreens(AppShell::Application& app, GameScreenOptions options);
+}  // namespace
+
 void InstallGameScreens(AppShell::Application& app) {
+    InstallScreens(app, GameScreenOptions{});
+}
+
+std::function<void(AppShell::Application&)> GameScreensInstaller(GameScreenOptions options) {
+    return [options](AppShell::Application& app) { InstallScreens(app, options); };
+}
+
+namespace {
+
+void InstallScreens(AppShell::Application& app, GameScreenOptions options) {
     GameFramework::ComponentRegistry& registry = app.Registry();
     auto& ui = Require<GameFramework::UIManager>(registry, "UI");
     auto& entity = Require<GameFramework::EntityManager>(registry, "Entity");
@@ -144,6 +178,11 @@ void InstallGameScreens(AppShell::Application& app) {
                                  [](engine::GameObject& root) -> GameFramework::EntityLogic& {
                                      return BuildBlockPieceClearEffect(root);
                                  });
+    entity.RegisterEntityFactory(GameEffect::BlockLineClear2::CellClearEffectAsset,
+                                 [](engine::GameObject& root) -> GameFramework::EntityLogic& {
+                                     return BuildBlockPieceCellClearEffect(root);
+                                 });
+    resources.RegisterViewTemplate(GameEffect::BlockLineClear2::JetEffectAsset, BuildClearTrail);
 
     RegisterThemeViews(resources);
     pools.BlockTreasureTemplate = std::make_shared<const GameFramework::ViewTemplate>(
@@ -152,19 +191,21 @@ void InstallGameScreens(AppShell::Application& app) {
     EffectSound::Install(
         registry.Find<FrameworkComponents::SoundManagerComponent>(GameEntry::kSoundManager));
     // The sprites follow the theme each launch starts in (the stored one, or the first
-    // launch's); a launch in the same theme keeps those it has.
-    Require<FrameworkComponents::ThemeComponent>(registry, GameEntry::kThemeManager)
-        .AddThemeLoadedListener([&resources, loaded = 0](int themeId) mutable {
-            if (themeId == loaded) return;
-            loaded = themeId;
-            LoadThemeSprites(resources, themeId);
-        });
+    // launch's); a launch in the same theme keeps those it has. Start-up holds the first
+    // screen until they are in.
+    auto& theme = Require<FrameworkComponents::ThemeComponent>(registry, GameEntry::kThemeManager);
+    theme.AddThemeLoadedListener([&resources, &theme, loaded = 0](int themeId) mutable {
+        if (themeId == loaded) return;
+        loaded = themeId;
+        LoadThemeSprites(resources, themeId, theme.HoldThemeAssets());
+    });
     // Messages to the player ("The game could not be started.") fade in over the screens.
     Require<FrameworkComponents::UIManagerComponent>(registry, GameEntry::kUIManager)
         .SetToastTemplate(UIToast::Template());
 
     GameScreenServices services;
     services.ViewPool = &runtime.viewPool;
+    services.LineClear = options.LineClear;
     services.MakeGameContext = [] {
         GameLogic::GameContext* context = AppShell::GameRulesContext::Current();
         if (!context) throw std::logic_error("InstallGameScreens - no game context installed");
@@ -183,6 +224,9 @@ void InstallGameScreens(AppShell::Application& app) {
         }
     };
     RegisterClassicForms(ui, std::move(services));
+    RegisterHomeForms(ui);
 }
+
+}  // namespace
 
 }  // namespace Velmora::scripts::UI

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "screens/game/BoardLineClear.h"
+
+#include <functional>
+
 namespace Velmora::scripts::AppShell {
 class Application;
 }
@@ -10,5 +14,12 @@ namespace Velmora::scripts::UI {
 // the effects' entity component and entity views, the pooled views of every theme, the current
 // theme's sprites, the effects' sound, the toast, and the Classic screen with its result popups.
 void InstallGameScreens(AppShell::Application& app);
+
+// Choices of a run that change how the screens show the game.
+struct GameScreenOptions {
+    LineClearStyle LineClear = LineClearStyle::Serial;
+};
+// InstallGameScreens with those choices, for ApplicationOptions::InstallComponents.
+std::function<void(AppShell::Application&)> GameScreensInstaller(GameScreenOptions options);
 
 }  // namespace Velmora::scripts::UI

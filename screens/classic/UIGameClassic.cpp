@@ -10,9 +10,9 @@
 #include "framework/ui/UIManager.h"
 #include "screens/classic/UIGameClassicView.h"
 #include "screens/common/AdCalls.h"
-#include "screens/effects/BlockClearLineSerial.h"
 #include "screens/effects/ScoreCountUp.h"
 #include "screens/effects/UIComboText.h"
+#include "screens/game/BoardLineClear.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -226,10 +226,8 @@ std::unique_ptr<GameEffect::IBlockLineClear> UIGameClassic::CreateClearLineEffec
     int scoreAdd, int comboCount) {
     if (!gameBoard || !GameEntry::EntityManager || !Sound())
         throw std::logic_error("UIGameClassic - the clear presentation lacks its services");
-    auto effect = std::make_unique<GameEffect::BlockClearLineSerial>(
-        *gameBoard, gameBoard->ClearEffectContainerObject(), gameBoard->ClearLineEffectAsset(),
-        GameEffect::BlockClearLineSerial::Services{*GameEntry::EntityManager, *Sound()},
-        GameToken());
+    auto effect =
+        CreateBoardLineClear(ScreenServices().LineClear, *gameBoard, *Sound(), GameToken());
     effect->AddAdditionTask([this, rowIndexes, colIndexes, points, scoreAdd, comboCount] {
         return ShowLineClearEffectAsync(rowIndexes, colIndexes, points, scoreAdd, comboCount);
     });

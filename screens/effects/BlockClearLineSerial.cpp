@@ -5,6 +5,7 @@
 #include "engine/async/WhenAll.h"
 #include "engine/core/Log.h"
 #include "screens/effects/BoardBlockLineClearEffect.h"
+#include "screens/effects/FlagWait.h"
 
 #include <chrono>
 #include <exception>
@@ -114,18 +115,12 @@ void BlockClearLineSerial::RemoveLineDirectly(bool isRow, int lineIndex) {
                                      : GameLogic::Vector2Int{lineIndex, i});
 }
 
-engine::Task<void> BlockClearLineSerial::WaitUntil(bool BlockClearLineSerial::*flag) {
-    const engine::CancellationToken token = lifetime_.Token();
-    while (!(this->*flag))
-        co_await engine::NextFrame(token);
-}
-
 engine::Task<void> BlockClearLineSerial::AsyncWaitForCompletion() {
-    return WaitUntil(&BlockClearLineSerial::isComplete_);
+    return WaitForFlag(&isComplete_, lifetime_.Token());
 }
 
 engine::Task<void> BlockClearLineSerial::AsyncWaitClearCompletion() {
-    return WaitUntil(&BlockClearLineSerial::clearComplete_);
+    return WaitForFlag(&clearComplete_, lifetime_.Token());
 }
 
 }  // namespace Velmora::scripts::GameEffect

@@ -72,7 +72,6 @@ class BlockClearLineSerial final : public IBlockLineClear {
                                                                              int lineIndex);
     // A line whose effect could not be shown still has to leave the board.
     void RemoveLineDirectly(bool isRow, int lineIndex);
-    engine::Task<void> WaitUntil(bool BlockClearLineSerial::*flag);
 
     ILineClearBoard& _gameBoard;
     engine::WeakRef<engine::GameObject> clearEffectContainer_;

@@ -29,7 +29,10 @@ using engine::tween::KeyframeCurve;
 using GameLogic::PraiseType;
 
 // Eight cells at the board's pitch.
-constexpr float kLineLength = 8 * 117.0F;
+constexpr float kCellPitch = 117.0F;
+constexpr float kLineLength = 8 * kCellPitch;
+// Where the trail comet's head lies along its picture, from the left.
+constexpr float kTrailHeadShare = 324.0F / 384.0F;
 
 constexpr std::pair<PraiseType, const char*> kPraiseNames[] = {
     {PraiseType::Good, "Good"},
@@ -144,6 +147,43 @@ Effect& BuildLineClear(engine::GameObject& root) {
 
 GameEffect::BlockPieceClearEffect& BuildBlockPieceClearEffect(engine::GameObject& root) {
     return BuildLineClear<GameEffect::BlockPieceClearEffect>(root);
+}
+
+GameEffect::BlockPieceClearEffect& BuildBlockPieceCellClearEffect(engine::GameObject& root) {
+    // One cell of the wave: a flash that opens over the cell and a few shards.
+    engine::GameObject& flash = root.CreateChild("Flash");
+    AddImage(flash, ThemeSprites::Main("fx_burst"));
+    flash.Transform().SetSizeDelta({200, 200});
+    auto& flashGroup = flash.AddComponent<engine::CanvasGroup>();
+    flashGroup.SetAlpha(0);
+
+    engine::GameObject& burst = root.CreateChild("Particles");
+    auto settings = engine::particles::presets::ClearBurst(kCellPitch);
+    settings.sprite = "fx_spark";
+    auto& particles = burst.AddComponent<engine::ParticleGraphic>(std::move(settings));
+    particles.SetAtlas(ThemeSprites::MainAtlas());
+
+    AnimationClip clip(0.44);
+    clip.AddTrack(AlphaTrack(flashGroup, {{0, 1}, {0.5, 0.75}, {1, 0}}));
+    clip.AddTrack(ScaleTrack(flash.Transform(), {{0, 0.35F}, {1, 1.1F, Ease::OutQuad}}));
+    root.AddComponent<engine::Animator>(
+        PlayedState(GameEffect::BoardBlockLineClearEffectBase::ShowState, std::move(clip)));
+    return root.AddComponent<GameEffect::BlockPieceClearEffect>();
+}
+
+void BuildClearTrail(engine::GameObject& root) {
+    // Turned as a whole along its line; the comet's head sits on the trail's position.
+    engine::GameObject& content = root.CreateChild("Content");
+    engine::GameObject& streak = content.CreateChild("Streak");
+    auto& image = AddImage(streak, ThemeSprites::Main("fx_trail"));
+    const float width = image.GetSprite() ? image.GetSprite()->Size().x : 0.0F;
+    streak.Transform().SetAnchoredPosition({-width * kTrailHeadShare + width / 2, 0});
+
+    engine::GameObject& shine = content.CreateChild("Particleshine");
+    auto settings = engine::particles::presets::TrailShine();
+    settings.sprite = "fx_spark";
+    auto& particles = shine.AddComponent<engine::ParticleGraphic>(std::move(settings));
+    particles.SetAtlas(ThemeSprites::MainAtlas());
 }
 
 GameEffect::BoardBlockLineClearStyle3& BuildBoardBlockLineClearStyle3(engine::GameObject& root) {

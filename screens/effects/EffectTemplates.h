@@ -22,6 +22,9 @@ class UIPopPraiseText;
 // Entities.
 GameEffect::BlockPieceClearEffect& BuildBlockPieceClearEffect(engine::GameObject& root);
 GameEffect::BoardBlockLineClearStyle3& BuildBoardBlockLineClearStyle3(engine::GameObject& root);
+// The cell-wave clear's effect of one cell, and its trail (a view template).
+GameEffect::BlockPieceClearEffect& BuildBlockPieceCellClearEffect(engine::GameObject& root);
+void BuildClearTrail(engine::GameObject& root);
 UIComboText& BuildUIComboText(engine::GameObject& root);
 
 // Pooled view (pool "UIGamePopScore").

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_rules/game/GameContext.h"
+#include "screens/game/BoardLineClear.h"
 
 #include <functional>
 
@@ -19,6 +20,8 @@ struct GameScreenServices {
     std::function<GameLogic::GameContext()> MakeGameContext;
     // A score pop from its pool, set to go back there when its show ends; none skips the pop.
     std::function<UIGamePopScore*()> TakePopScore;
+    // How the screens show their line clears.
+    LineClearStyle LineClear = LineClearStyle::Serial;
 };
 
 }  // namespace Velmora::scripts::UI

@@ -311,6 +311,8 @@ class UIGameBase : public REDivu::GFExtend::UGuiFormT<T2>, public TUI {
     std::size_t PendingTaskCount() { return uiTasks.PendingCount(); }
 
   protected:
+    const GameScreenServices& ScreenServices() const { return services_; }
+
     // --- the form's life
     void OnInit(const GameFramework::UserData& userData) override {
         FormBase::OnInit(userData);

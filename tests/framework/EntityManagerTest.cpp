@@ -97,6 +97,22 @@ TEST_F(EntityManagerTest, ShowIsAnsweredAfterTheCallAndHiddenInstancesAreReused)
     EXPECT_EQ(events[2], "hidden 1");
 }
 
+TEST_F(EntityManagerTest, ReleasingHiddenEntitiesBuildsTheNextShowAnewAndLeavesShownOnesAlone) {
+    entities.ShowEntity<ComboText>(1, "Combo", "GameComboText");
+    entities.ShowEntity<ComboText>(2, "Combo", "GameComboText");
+    Pump();
+    EntityLogic* shown = entities.GetEntity(2);
+    entities.HideEntity(1);
+    ASSERT_EQ(entities.EntityGroupInstanceCount("GameComboText"), 2u);
+    entities.ReleaseHiddenEntities();
+    EXPECT_EQ(entities.EntityGroupInstanceCount("GameComboText"), 1u);
+    EXPECT_EQ(entities.GetEntity(2), shown);
+
+    entities.ShowEntity<ComboText>(3, "Combo", "GameComboText");
+    Pump();
+    EXPECT_EQ(built, 3) << "the hidden one was not reused";
+}
+
 TEST_F(EntityManagerTest, FailedShowsAreReportedAsEvents) {
     entities.RegisterEntityFactory("Other", [](engine::GameObject& root) -> EntityLogic& {
         return root.AddComponent<OtherLogic>();

@@ -179,6 +179,23 @@ TEST_F(UIManagerTest, ClosedFormIsRecycledNextUpdateAndReusedWithoutInit) {
     EXPECT_TRUE(instance->Visible());
 }
 
+TEST_F(UIManagerTest, ReleasingClosedFormsBuildsTheNextOpenAnewAlsoForAFormClosedThisFrame) {
+    const int settings = ui.OpenUIForm("Settings", "Default");
+    const int home = ui.OpenUIForm("Home", "Default");
+    Pump();
+    ui.CloseUIForm(settings);
+    Pump();                // recycled: kept for the next open
+    ui.CloseUIForm(home);  // closed this frame, not yet recycled
+    ui.ReleaseClosedUIForms();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Home.recycle"), 1);
+
+    ui.OpenUIForm("Settings", "Default");
+    ui.OpenUIForm("Home", "Default");
+    Pump();
+    EXPECT_EQ(built, 4) << "neither kept instance was reused";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Home.init"), 2);
+}
+
 TEST_F(UIManagerTest, FailuresArriveAsEventsAfterTheCall) {
     ui.RegisterUIFormFactory("Broken", [](engine::GameObject& root) -> UIFormLogic& {
         root.CreateChild("half built");

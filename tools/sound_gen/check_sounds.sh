@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Measures every generated sound with sox: it must last, peak below 0 dBFS and not be silent.
+# Measures every generated sound (each theme's too) with sox: it must last, peak below 0 dBFS
+# and not be silent.
 set -euo pipefail
 dir=${1:?usage: check_sounds.sh FOLDER}
 shopt -s nullglob
-files=("$dir"/*.wav)
+files=("$dir"/*.wav "$dir"/Theme_*/*.wav)
 if [ ${#files[@]} -eq 0 ]; then
   echo "no sounds in $dir" >&2
   exit 1
@@ -18,10 +19,10 @@ for f in "${files[@]}"; do
       top = hi > -lo ? hi : -lo
       exit !(len > 0.03 && top < 0.9999 && top > 0.05)
     }'; then
-    echo "FAIL $(basename "$f"): length $length s, peak $peak, trough $low" >&2
+    echo "FAIL ${f#"$dir"/}: length $length s, peak $peak, trough $low" >&2
     status=1
   else
-    echo "ok   $(basename "$f"): $length s, peak $peak"
+    echo "ok   ${f#"$dir"/}: $length s, peak $peak"
   fi
 done
 exit $status

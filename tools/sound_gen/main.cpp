@@ -12,6 +12,7 @@
 #include "engine/audio/synth/WavEncoder.h"
 #include "engine/io/AtomicFile.h"
 #include "tools/sound_gen/SoundCatalogue.h"
+#include "tools/sound_gen/ThemeVoicing.h"
 
 namespace {
 
@@ -31,6 +32,28 @@ std::string Problem(const sound_gen::SoundRecipe& recipe, const engine::synth::S
         }
     }
     return {};
+}
+
+// Writes one rendered sound as "<folder>/<name>.wav" after checking it; false on a problem.
+bool Write(const sound_gen::SoundRecipe& recipe, const engine::synth::Signal& signal,
+           const std::filesystem::path& folder) {
+    if (const std::string problem = Problem(recipe, signal); !problem.empty()) {
+        std::fprintf(stderr, "sound_gen: %s/%.*s %s\n", folder.filename().string().c_str(),
+                     static_cast<int>(recipe.name.size()), recipe.name.data(), problem.c_str());
+        return false;
+    }
+    const auto wav = engine::synth::EncodeWav16(signal);
+    const std::filesystem::path file = folder / (std::string(recipe.name) + ".wav");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!engine::WriteFileAtomically(
+            file, std::string_view(reinterpret_cast<const char*>(wav.data()), wav.size())))
+        return false;
+    std::puts(fmt::format("{:<28} {:5.2f} s  peak {:5.1f} dBFS",
+                          (folder.filename() / file.filename()).string(), signal.Seconds(),
+                          20.0 * std::log10(engine::synth::Peak(signal)))
+                  .c_str());
+    return true;
 }
 
 }  // namespace
@@ -53,22 +76,12 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const auto& recipe : sound_gen::SoundRecipes()) {
         const engine::synth::Signal signal = recipe.render();
-        if (const std::string problem = Problem(recipe, signal); !problem.empty()) {
-            std::fprintf(stderr, "sound_gen: %.*s %s\n", static_cast<int>(recipe.name.size()),
-                         recipe.name.data(), problem.c_str());
-            ++failures;
-            continue;
+        if (!Write(recipe, signal, out)) ++failures;
+        for (const sound_gen::ThemeVoice& voice : sound_gen::ThemeVoices()) {
+            if (!Write(recipe, sound_gen::Transpose(signal, voice.semitones),
+                       out / sound_gen::ThemeSoundFolder(voice.themeId)))
+                ++failures;
         }
-        const auto wav = engine::synth::EncodeWav16(signal);
-        const std::filesystem::path file = out / (std::string(recipe.name) + ".wav");
-        if (!engine::WriteFileAtomically(
-                file, std::string_view(reinterpret_cast<const char*>(wav.data()), wav.size()))) {
-            ++failures;
-            continue;
-        }
-        std::puts(fmt::format("{:<16} {:5.2f} s  peak {:5.1f} dBFS", file.filename().string(),
-                              signal.Seconds(), 20.0 * std::log10(engine::synth::Peak(signal)))
-                      .c_str());
     }
     if (failures > 0) return 1;
     // Written last: the build's record that every file above is complete.

@@ -173,7 +173,7 @@ TEST(ShippedTables, AdventuresHaveCoversAndEveryLevelFromOneToTheirLast) {
               0u);
 }
 
-TEST(ShippedTables, EverySoundKindPlaysItsGeneratedClipInEveryTheme) {
+TEST(ShippedTables, EverySoundKindPlaysItsThemesGeneratedClipInEveryTheme) {
     const auto table = LoadShipped<DRAudio>();
     ASSERT_TRUE(table);
     auto audio = engine::AudioDevice::OpenSilent();
@@ -183,8 +183,11 @@ TEST(ShippedTables, EverySoundKindPlaysItsGeneratedClipInEveryTheme) {
         SCOPED_TRACE(row.Id());
         ASSERT_NE(row.SoundType(), SoundType::None);
         EXPECT_TRUE(kinds[row.ThemeId()].insert(row.SoundType()).second) << "one row per kind";
-        EXPECT_EQ(row.AssetPath(),
-                  "Assets/Velmora/Sounds/" + std::string(ToString(row.SoundType())) + ".wav");
+        // The launch theme's sounds, and each other theme's own voicing of them.
+        const std::string folder =
+            row.ThemeId() == 4 ? "" : "Theme_" + std::to_string(row.ThemeId()) + "/";
+        EXPECT_EQ(row.AssetPath(), "Assets/Velmora/Sounds/" + folder +
+                                       std::string(ToString(row.SoundType())) + ".wav");
         EXPECT_EQ(row.SoundGroup(), row.SoundType() == SoundType::BgMusic ? "Music" : "Sound");
         EXPECT_GT(row.Volume(), 0.0f);
         EXPECT_LE(row.Volume(), 1.0f);

@@ -226,4 +226,17 @@ TEST_F(ThemeComponentTest, ABackgroundImageDestroyedBeforeTheLoadAnswersIsLeftAl
     EXPECT_EQ(replacement.GetSprite()->rect.width, 64);
 }
 
+TEST_F(ThemeComponentTest, ThemeAssetsAreReadyOnceEveryHoldIsReleasedEachReleaseCountingOnce) {
+    StoreOnDisk(std::nullopt);
+    EXPECT_TRUE(theme->ThemeAssetsReady());
+    const auto sprites = theme->HoldThemeAssets();
+    const auto sounds = theme->HoldThemeAssets();
+    EXPECT_FALSE(theme->ThemeAssetsReady());
+    sprites();
+    sprites();  // a second release of the same hold must not free the other one
+    EXPECT_FALSE(theme->ThemeAssetsReady());
+    sounds();
+    EXPECT_TRUE(theme->ThemeAssetsReady());
+}
+
 }  // namespace

@@ -38,6 +38,26 @@ std::vector<Sprite> effectSprites() {
         out.push_back({"fx_line_shine", std::move(img), Border{96, 0, 96, 0}});
     }
     {
+        // The cell-wave clear's trail: a comet whose bright head (right) leads a tail that
+        // thins and fades to the left; it is turned along the line it runs down.
+        const int w = 384, h = 96;
+        Image img(w, h);
+        const float y = h * 0.5f;
+        const Shape tail =
+            polygon({{24, y - 3}, {w - 60.0f, y - 20}, {w - 60.0f, y + 20}, {24, y + 3}});
+        softShape(img, tail, {{}, 16, 0, Color::hex(0xFFF2C0, 0.55f), Blend::Screen});
+        fill(img, tail,
+             Paint::linear(
+                 {24, 0}, {w - 60.0f, 0},
+                 {{0, kWhite.withAlpha(0.0f)}, {0.7f, kWhite.withAlpha(0.6f)}, {1, kWhite}}),
+             {Blend::Screen, 1.0f, 3});
+        const Vec2 head{w - 60.0f, y};
+        fill(img, circle(head, 34), Paint::radial(head, 38, kWhite, kWhite.withAlpha(0.0f)),
+             {Blend::Screen});
+        fill(img, circle(head, 14), kWhite, {Blend::Screen, 1.0f, 3});
+        out.push_back({"fx_trail", std::move(img), {}});
+    }
+    {
         const int s = 320;
         Image img(s, s);
         const Vec2 c{s * 0.5f, s * 0.5f};

@@ -62,8 +62,24 @@ AdventureComponent::AdventureComponent(Services services) : services_(std::move(
 AdventureComponent::~AdventureComponent() = default;
 
 void AdventureComponent::Keep(engine::Task<void> routine) {
-    std::erase_if(routines_, [](const engine::Task<void>& task) { return task.IsCompleted(); });
-    if (!routine.IsCompleted()) routines_.push_back(std::move(routine));
+    // A routine that ended by an exception must not end unheard.
+    const auto settle = [](engine::Task<void>& task) {
+        try {
+            task.GetResult();
+        } catch (const std::exception& e) {
+            engine::Log::Error("AdventureComponent - {0}", e.what());
+        }
+    };
+    std::erase_if(routines_, [&settle](engine::Task<void>& task) {
+        if (!task.IsCompleted()) return false;
+        settle(task);
+        return true;
+    });
+    if (routine.IsCompleted()) {
+        settle(routine);
+        return;
+    }
+    routines_.push_back(std::move(routine));
 }
 
 void AdventureComponent::SendDownloadEvent(
@@ -85,12 +101,16 @@ engine::Task<void> AdventureComponent::PreparePackage() {
     engine::SteadyStopwatch stopwatch;
     stopwatch.Restart();
     GameFramework::PackageOperation init;
+    // Named, not temporaries in the awaited call: g++ 12 destroys such temporaries twice.
     if (services_.EditorSimulate) {
-        init = co_await package_->InitializeAsync(
-            GameFramework::EditorSimulateModeParameters{services_.SimulateFolder});
+        GameFramework::EditorSimulateModeParameters simulate{services_.SimulateFolder};
+        auto initializing = package_->InitializeAsync(std::move(simulate));
+        init = co_await std::move(initializing);
     } else {
-        init =
-            co_await package_->InitializeAsync(AdventureHostParameters(services_.StreamingAssets));
+        GameFramework::HostPlayModeParameters host =
+            AdventureHostParameters(services_.StreamingAssets);
+        auto initializing = package_->InitializeAsync(std::move(host));
+        init = co_await std::move(initializing);
     }
     SendDownloadEvent({{"type", "init_adventure_package"},
                        {"success", Outcome(init.Succeeded)},
@@ -260,7 +280,9 @@ engine::Task<void> AdventureComponent::LoadCoverRoutine(
 engine::Task<std::shared_ptr<engine::Sprite>> AdventureComponent::LoadAdventureCoverAsync(
     int adventureId) {
     if (!package_) co_return nullptr;
-    co_return co_await package_->LoadSpriteAsync("adventure_cover_" + std::to_string(adventureId));
+    std::string address = "adventure_cover_" + std::to_string(adventureId);
+    auto loading = package_->LoadSpriteAsync(std::move(address));
+    co_return co_await std::move(loading);
 }
 
 void AdventureComponent::LoadAdventureImage(

@@ -100,7 +100,10 @@ engine::Task<ResourcePackage::Fetched> ResourcePackage::Fetch(std::string path,
     options.maxResponseBytes = 4u << 20;
     Fetched fetched;
     for (const auto& host : Hosts()) {
-        engine::HttpResult result = co_await services_.Http.GetAsync(host + "/" + path, options);
+        // Named: g++ 12 destroys temporaries of an awaited call twice.
+        std::string url = host + "/" + path;
+        auto request = services_.Http.GetAsync(std::move(url), options);
+        engine::HttpResult result = co_await std::move(request);
         if (result.Ok()) {
             fetched.Body = std::move(result.body);
             fetched.Error.clear();
@@ -143,7 +146,9 @@ engine::Task<PackageOperation> ResourcePackage::UpdatePackageManifestAsync(
         co_return PackageOperation{true, {}};
     if (mode_ == EPlayMode::EditorSimulateMode)
         co_return PackageOperation{false, "a simulated package has one version"};
-    Fetched fetched = co_await Fetch(ManifestFileName(name_, packageVersion), timeout);
+    std::string manifestName = ManifestFileName(name_, packageVersion);
+    auto fetching = Fetch(std::move(manifestName), timeout);
+    Fetched fetched = co_await std::move(fetching);
     if (!fetched.Body) co_return PackageOperation{false, fetched.Error};
     std::string error;
     auto manifest = ReadPackageManifest(*fetched.Body, error);
@@ -195,38 +200,41 @@ std::unique_ptr<ResourceDownloader> ResourcePackage::CreateResourceDownloader(
                                                 options);
 }
 
-engine::Task<std::optional<std::string>> ResourcePackage::LoadTextAssetAsync(std::string address) {
+engine::Task<std::optional<std::filesystem::path>> ResourcePackage::Obtain(std::string address) {
     co_await Deferred();
-    const PackageFile* file = manifest_.FindByAddress(address);
-    if (file == nullptr) {
+    const PackageFile* known = manifest_.FindByAddress(address);
+    if (known == nullptr) {
         engine::Log::Warning("ResourcePackage - {0} has no asset '{1}'.", name_, address);
         co_return std::nullopt;
     }
-    const auto path = AvailablePath(*file);
-    if (!path) {
-        engine::Log::Warning("ResourcePackage - '{0}' is not downloaded.", address);
+    const PackageFile file = *known;
+    if (auto path = AvailablePath(file)) co_return path;
+    if (mode_ != EPlayMode::HostPlayMode || Hosts().empty()) co_return std::nullopt;
+    ResourceDownloader downloader(*downloads_, cache_, Hosts(), {file}, onDemand_);
+    downloader.BeginDownload();
+    const bool downloaded = co_await downloader.WaitAsync();
+    if (!downloaded) {
+        engine::Log::Warning("ResourcePackage - '{0}' is not available: {1}", address,
+                             downloader.Error());
         co_return std::nullopt;
     }
+    co_return AvailablePath(file);
+}
+
+engine::Task<std::optional<std::string>> ResourcePackage::LoadTextAssetAsync(std::string address) {
+    const auto path = co_await Obtain(std::move(address));
+    if (!path) co_return std::nullopt;
     co_return engine::ReadWholeFile(*path);
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> ResourcePackage::LoadSpriteAsync(
     std::string address) {
-    co_await Deferred();
-    const PackageFile* file = manifest_.FindByAddress(address);
-    if (file == nullptr) {
-        engine::Log::Warning("ResourcePackage - {0} has no asset '{1}'.", name_, address);
-        co_return nullptr;
-    }
-    const auto path = AvailablePath(*file);
-    if (!path || services_.Renderer == nullptr) {
-        engine::Log::Warning("ResourcePackage - '{0}' is not downloaded.", address);
-        co_return nullptr;
-    }
+    const auto path = co_await Obtain(address);
+    if (!path || services_.Renderer == nullptr) co_return nullptr;
     auto texture = engine::LoadTexture(*services_.Renderer, *path);
     if (!texture) co_return nullptr;
     co_return std::make_shared<engine::Sprite>(
-        engine::Sprite::FromTexture(address, std::move(texture)));
+        engine::Sprite::FromTexture(std::move(address), std::move(texture)));
 }
 
 void ResourcePackage::ClearAllCacheFiles() {

@@ -116,9 +116,11 @@ class ResourcePackage {
     bool HasFilesWithTags(const std::vector<std::string>& tags) const;
 
     // The file at the address: its text, or none when the address is unknown or the file is
-    // not available (not downloaded, failing its check).
+    // not available. A file the cache lacks is fetched first (checked like any download), so a
+    // level opened before its adventure was downloaded still loads while the server answers.
     engine::Task<std::optional<std::string>> LoadTextAssetAsync(std::string address);
-    // The file decoded from PNG; null when unknown, not available or not a picture.
+    // The file decoded from PNG, fetched first like a text; null when unknown, not available or
+    // not a picture.
     engine::Task<std::shared_ptr<engine::Sprite>> LoadSpriteAsync(std::string address);
 
     // Every cached file goes (the next downloader fetches them all again).
@@ -126,6 +128,7 @@ class ResourcePackage {
 
   private:
     std::optional<std::filesystem::path> AvailablePath(const PackageFile& file);
+    engine::Task<std::optional<std::filesystem::path>> Obtain(std::string address);
     bool IsAvailable(const PackageFile& file);
     std::vector<std::string> Hosts() const;
     struct Fetched {
@@ -145,6 +148,7 @@ class ResourcePackage {
     HostPlayModeParameters host_;
     std::filesystem::path simulateFolder_;
     PackageManifest manifest_;
+    DownloaderOptions onDemand_;
 };
 
 }  // namespace GameFramework

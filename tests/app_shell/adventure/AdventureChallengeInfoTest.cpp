@@ -107,6 +107,13 @@ TEST_F(AdventureChallenge, AStoredRecordThatDoesNotReadGivesWayToANewOne) {
     }
 }
 
+TEST_F(AdventureChallenge, PausingSavesWhatWasWrittenWithoutASave) {
+    rig.settings.SetInt("UnsavedCounter", 7);
+    Adventure().OnApplicationPause(true);
+    GameFramework::SettingsStore reread(rig.dir_.Path() / "player" / "settings.json");
+    EXPECT_EQ(reread.GetInt("UnsavedCounter"), 7);
+}
+
 TEST(AdventureChallengeInfoText, ReadsBackWhatItWritesAndNamesItsFields) {
     AdventureChallengeInfo info(2, Utc(2026, 3, 29, 1, 30));
     info.Started = true;

@@ -93,7 +93,8 @@ class AdventureContentRig {
     void StopServer() { server.reset(); }
 
     // A new run: a fresh component, started and left until its package is ready or given up.
-    AdventureComponent& NewRun() {
+    // `editor`: as in the engine's editor, the pack folder is read in place.
+    AdventureComponent& NewRun(bool editor = false) {
         component.reset();
         analytics.events.clear();
         component = std::make_unique<AdventureComponent>(AdventureComponent::Services{settings,
@@ -106,8 +107,8 @@ class AdventureContentRig {
                                                                                       clock,
                                                                                       CacheFolder(),
                                                                                       {},
-                                                                                      false,
-                                                                                      {},
+                                                                                      editor,
+                                                                                      PackFolder(),
                                                                                       nullptr});
         component->InitAdventure();
         component->Init();

@@ -47,7 +47,6 @@ TEST(AdventureContent, AFreshInstallDownloadsAnAdventureWithProgressAndPlaysItsL
         EXPECT_EQ(rig.analytics.OfType(type)[0].Param("success"), "success") << type;
     }
     EXPECT_EQ(rig.CheckReady(1), false);
-    EXPECT_FALSE(Level(rig, 1, 1)) << "nothing is playable before its download";
 
     std::vector<float> progress;
     EXPECT_EQ(rig.Download(1, &progress), true);
@@ -109,6 +108,19 @@ TEST(AdventureContent, ACoverIsFetchedOnItsOwnAndAnsweredAtBothAddresses) {
     EXPECT_THROW(adventure.LoadAdventureCover(99, {}), std::out_of_range);
 }
 
+// A level opened before its adventure was downloaded (a scripted player, a test) is fetched on
+// its own, checked like every download.
+TEST(AdventureContent, ALevelOpenedBeforeItsDownloadIsFetchedOnItsOwn) {
+    AdventureContentRig rig("adventure-on-demand");
+    rig.NewRun();
+    const auto level = Level(rig, 2, 7);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->Level, 7);
+    EXPECT_TRUE(fs::exists(rig.CacheFolder() / "Files" / "Adventure" / "adventure_2" / "config" /
+                           "level_7.json"));
+    EXPECT_EQ(rig.CheckReady(2), false) << "the rest of the adventure is still to come";
+}
+
 TEST(AdventureContent, ACachedAdventureIsReadyAndItsDownloadAnswersAtOnceWithoutAnEvent) {
     AdventureContentRig rig("adventure-cached");
     rig.NewRun();
@@ -131,6 +143,12 @@ TEST(AdventureContent, OfflineWhatWasDownloadedStillPlaysAndNewDownloadsFail) {
     EXPECT_TRUE(offline.IsManifestReady()) << "the kept manifest is used at once";
     EXPECT_EQ(rig.CheckReady(1), true);
     EXPECT_TRUE(Level(rig, 1, 5));
+    // Every adventure's level files came with the first (they share the "LevelConfig" tag),
+    // its pictures did not, and there is no server to fetch them from.
+    EXPECT_TRUE(Level(rig, 2, 5));
+    auto cover = offline.LoadAdventureCoverAsync(2);
+    rig.RunUntil([&cover] { return cover.IsCompleted(); });
+    EXPECT_EQ(cover.GetResult(), nullptr);
     EXPECT_EQ(rig.Download(2), false);
     ASSERT_EQ(rig.analytics.OfType("adventure").size(), 1u);
     EXPECT_EQ(rig.analytics.OfType("adventure")[0].Param("success"), "failure");
@@ -210,6 +228,19 @@ TEST(AdventureContent, DeletingTheResourcesEmptiesTheCache) {
     EXPECT_FALSE(fs::exists(rig.CacheFolder() / "Files"));
     EXPECT_EQ(adventure.GetAdventureResourceGroup(1), nullptr);
     EXPECT_EQ(rig.CheckReady(1), false);
+}
+
+TEST(AdventureContent, TheEditorReadsThePackFolderInPlace) {
+    AdventureContentRig rig("adventure-editor");
+    rig.StopServer();
+    auto& adventure = rig.NewRun(true);
+    ASSERT_TRUE(adventure.IsManifestReady());
+    EXPECT_EQ(adventure.AdventureResourcePackage()->PlayMode(),
+              GameFramework::EPlayMode::EditorSimulateMode);
+    EXPECT_EQ(rig.CheckReady(3), true);
+    EXPECT_EQ(rig.Download(3), true);
+    EXPECT_TRUE(Level(rig, 3, 12));
+    EXPECT_FALSE(fs::exists(rig.CacheFolder() / "Files"));
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ std::optional<std::filesystem::path> PackageCache::FilePath(const PackageFile& f
     return ResolveDownloadPath(file.Name, FilesFolder());
 }
 
-std::string PackageCache::StagingName(const PackageFile& file) {
-    return "Files/" + file.Name + ".download";
+std::string PackageCache::StagingName(const PackageFile& file, std::uint64_t ticket) {
+    return fmt::format("Files/{0}.{1}.download", file.Name, ticket);
 }
 
 bool PackageCache::IsCached(const PackageFile& file) {
@@ -72,9 +72,9 @@ bool PackageCache::IsCached(const PackageFile& file) {
     return false;
 }
 
-bool PackageCache::Accept(const PackageFile& file, std::string& error) {
+bool PackageCache::Accept(const PackageFile& file, std::uint64_t ticket, std::string& error) {
     const auto target = FilePath(file);
-    const auto staging = ResolveDownloadPath(StagingName(file), root_);
+    const auto staging = ResolveDownloadPath(StagingName(file, ticket), root_);
     if (!target || !staging) {
         error = "unsafe file name";
         return false;

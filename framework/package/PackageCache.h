@@ -2,6 +2,7 @@
 
 #include "framework/package/PackageManifest.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -24,13 +25,14 @@ class PackageCache {
     // Where the file lives once cached; none for a name that would leave the cache (the
     // manifest reader refuses such names already; this is the second lock on the door).
     std::optional<std::filesystem::path> FilePath(const PackageFile& file) const;
-    // The staging name of a download, relative to Root().
-    static std::string StagingName(const PackageFile& file);
+    // The staging name of one download of the file, relative to Root(); `ticket` tells apart
+    // two downloaders fetching the same file at once.
+    static std::string StagingName(const PackageFile& file, std::uint64_t ticket);
 
     bool IsCached(const PackageFile& file);
     // Checks the downloaded staging file: on a match it takes the file's name and true; else
     // it is removed, `error` says why, and false.
-    bool Accept(const PackageFile& file, std::string& error);
+    bool Accept(const PackageFile& file, std::uint64_t ticket, std::string& error);
 
     // Every cached file goes; the manifest stays (it names what to fetch again).
     void ClearAllFiles();

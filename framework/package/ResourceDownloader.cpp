@@ -17,6 +17,12 @@ std::string EscapeName(std::string_view name) {
     return escaped;
 }
 
+std::uint64_t NextTicket() {
+    // Downloaders are made on the main thread only.
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 ResourceDownloader::ResourceDownloader(DownloadManager& downloads, PackageCache& cache,
@@ -26,7 +32,8 @@ ResourceDownloader::ResourceDownloader(DownloadManager& downloads, PackageCache&
       cache_(cache),
       hosts_(std::move(hosts)),
       files_(std::move(files)),
-      options_(options) {
+      options_(options),
+      ticket_(NextTicket()) {
     if (options_.DownloadingMaxNumber < 1) options_.DownloadingMaxNumber = 1;
     if (options_.FailedTryAgain < 0) options_.FailedTryAgain = 0;
     for (const auto& file : files_)
@@ -104,7 +111,7 @@ void ResourceDownloader::Start(std::size_t index, int attempt) {
     transfer.index = index;
     transfer.attempt = attempt;
     transfer.received = 0;
-    transfer.serialId = downloads_.AddDownload(PackageCache::StagingName(file),
+    transfer.serialId = downloads_.AddDownload(PackageCache::StagingName(file, ticket_),
                                                UrlOf(file, attempt), {}, std::move(callbacks));
 }
 
@@ -120,7 +127,7 @@ void ResourceDownloader::Ended(std::size_t index, bool ok, std::string error) {
     if (found == running_.end() || status_ != Status::Downloading) return;
     const PackageFile& file = files_[index];
     const int attempt = found->second.attempt;
-    if (ok && !cache_.Accept(file, error)) ok = false;
+    if (ok && !cache_.Accept(file, ticket_, error)) ok = false;
     running_.erase(found);
     if (ok) {
         ++doneCount_;

@@ -109,6 +109,7 @@ class ResourceDownloader {
     DownloadProgress lastReported_;
     engine::TaskCompletionSource<bool> done_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    const std::uint64_t ticket_;
 };
 
 }  // namespace GameFramework

@@ -72,7 +72,7 @@ class ClassicMidGame {
     std::filesystem::path folder_ =
         std::filesystem::temp_directory_path() / "velmora-classic-frame-bench";
     content_server::ContentServer server_{
-        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {}}};
+        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {}, {}}};
     std::unique_ptr<Application> app_;
     bool ready_ = false;
 };

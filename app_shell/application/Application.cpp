@@ -4,6 +4,7 @@
 #include "app_shell/account/AccountClassicPlayerData.h"
 #include "app_shell/account/AccountComponent.h"
 #include "app_shell/account/AccountSettingsCheck.h"
+#include "app_shell/adventure/AdventureComponent.h"
 #include "app_shell/analytics/SdkAnalytics.h"
 #include "app_shell/application/GameRulesContext.h"
 #include "app_shell/application/SdkRuntime.h"
@@ -238,6 +239,11 @@ struct Application::Services final : engine::IUpdatable {
                 Sound, Resource, Host.Audio(), Event, Account, AudioRows, ThemeId});
         GameItemPool = std::make_unique<FrameworkComponents::GameItemPoolComponent>(
             PoolRoot, LoadAsset, ThemePrefabs);
+        Adventure = std::make_unique<FrameworkComponents::AdventureComponent>(
+            FrameworkComponents::AdventureComponent::Services{
+                Setting, DataTable, Event, Http, Host.Loop(), &Host.Display().Renderer(), Analytics,
+                Clock, Options.DataFolder / "Packages" / "Adventure", Options.ShippedDataFolder,
+                Base.EditorResourceMode(), Options.GeneratedDataFolder / "AdventurePack", &Base});
         GameContext.emplace(GameLogic::GameContext{
             Event, Event.Pool(), *SoundManager, Account, *GameItemPool, GeneratorFactory, {}, {}});
         // The rules read remote numbers (the Adventure unlock count) through the SDK.
@@ -273,6 +279,7 @@ struct Application::Services final : engine::IUpdatable {
                      [this] { RuntimeLocalization.Start(); });
         FrameworkComponents::UIManagerComponent::Register(Registry, *UIManager);
         SoundManager->Register(Registry);
+        Registry.Add(GameEntry::kAdventure, *Adventure, [this] { Adventure->Init(); });
         Registry.Add(GameEntry::kGameItemPool, *GameItemPool, [this] {
             // The pools made of views built in code (markers) are readied at launch, before
             // the tables; the theme's pools follow in the preload. Without the screens' views
@@ -324,6 +331,7 @@ struct Application::Services final : engine::IUpdatable {
     bool toldSettingsNotSaved_ = false;
     std::unique_ptr<FrameworkComponents::SoundManagerComponent> SoundManager;
     std::unique_ptr<FrameworkComponents::GameItemPoolComponent> GameItemPool;
+    std::unique_ptr<FrameworkComponents::AdventureComponent> Adventure;
     std::optional<GameLogic::GameContext> GameContext;
     Procedure::LaunchView View;
     GameFramework::ComponentRegistry Registry;

@@ -1,6 +1,7 @@
 #include "app_shell/procedure/ProcedureGameMain.h"
 
 #include "app_shell/account/AccountComponent.h"
+#include "app_shell/adventure/AdventureComponent.h"
 #include "app_shell/entry/GameEntry.h"
 #include "app_shell/theme/ThemeComponent.h"
 #include "app_shell/ui/UIManagerComponent.h"
@@ -15,6 +16,8 @@ void ProcedureGameMain::Enter(GameFramework::ProcedureManager&) {
     try {
         Context().View.HideLoading();
         if (GameEntry::ThemeManager != nullptr) GameEntry::ThemeManager->LoadThemeBg();
+        // The tables are loaded by now: the adventure service takes its summary table.
+        if (GameEntry::Adventure != nullptr) GameEntry::Adventure->InitAdventure();
         if (GameEntry::Account == nullptr) {
             engine::Log::Warning(
                 "ProcedureGameMain - No player data in this build; no first "

@@ -29,7 +29,12 @@ class ServedApplicationTest : public ::testing::Test {
 
     testsupport::ScopedTempDir temp_;
     content_server::ContentServer server_{
-        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {}}};
+        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content",
+         0,
+         false,
+         {},
+         {},
+         std::filesystem::path(GAME_GENERATED_DATA_DIR) / "AdventurePack"}};
     Velmora::scripts::AppShell::ApplicationOptions options_;
 };
 

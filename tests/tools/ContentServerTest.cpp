@@ -146,7 +146,7 @@ TEST_F(ContentServerTest, ListensOnLoopbackOnly) {
 
 TEST_F(ContentServerTest, AFolderWithoutVersionDescriptionFailsToStartWithTheReason) {
     std::filesystem::remove(Root() / "xv/v1.0.6/app/version.json");
-    ContentServer server({Root(), 0, false, {}, {}});
+    ContentServer server({Root(), 0, false, {}, {}, {}});
     EXPECT_THROW(server.Start(), std::runtime_error);
 }
 

@@ -20,6 +20,9 @@ namespace {
 constexpr std::array<std::string_view, 5> kPlatforms = {"windows", "macos", "linux", "android",
                                                         "ios"};
 
+constexpr std::array<std::string_view, 4> kAdventurePlatforms = {"Android", "IOS", "Windows",
+                                                                 "MacOS"};
+
 std::string ResourcePrefix() {
     return std::string(kVersionSegment) + "/res/";
 }
@@ -66,6 +69,11 @@ std::string ContentServer::VersionPath(std::string_view platform) {
 
 bool ContentServer::IsKnownPlatform(std::string_view platform) {
     return std::find(kPlatforms.begin(), kPlatforms.end(), platform) != kPlatforms.end();
+}
+
+bool ContentServer::IsAdventurePlatform(std::string_view platform) {
+    return std::find(kAdventurePlatforms.begin(), kAdventurePlatforms.end(), platform) !=
+           kAdventurePlatforms.end();
 }
 
 std::string ContentServer::BaseUrl() const {
@@ -170,7 +178,26 @@ void ContentServer::Serve(const httplib::Request& request, httplib::Response& re
         response.set_content(compressedList_, "application/gzip");
         return;
     }
-    const auto file = ResolveContentPath(options_.ContentRoot, path);
+    if (path.starts_with(kAdventurePrefix)) {
+        ServeAdventure(std::string_view(path).substr(kAdventurePrefix.size()), response);
+        return;
+    }
+    ServeFile(ResolveContentPath(options_.ContentRoot, path), response);
+}
+
+void ContentServer::ServeAdventure(std::string_view path, httplib::Response& response) const {
+    const auto slash = path.find('/');
+    if (options_.AdventureRoot.empty() || slash == std::string_view::npos ||
+        !IsAdventurePlatform(path.substr(0, slash))) {
+        response.status = 404;
+        return;
+    }
+    // One package serves every platform: its files are pictures and level text.
+    ServeFile(ResolveContentPath(options_.AdventureRoot, path.substr(slash)), response);
+}
+
+void ContentServer::ServeFile(const std::optional<std::filesystem::path>& file,
+                              httplib::Response& response) {
     if (!file) {
         response.status = 403;
         response.set_content("refused", "text/plain");

@@ -29,13 +29,17 @@ struct ContentServerOptions {
     // The version file is answered only after this long (a slow network; the game's loading
     // screen stays up meanwhile). Stopping the server ends the wait.
     std::chrono::milliseconds VersionDelay{0};
+    // The adventure package as tools/adventure_pack lays it out, served under
+    // "/xv/adventure/<platform>/" for each platform name of the game ("Android", "IOS",
+    // "Windows", "MacOS"); empty: those paths answer 404.
+    std::filesystem::path AdventureRoot;
 };
 
 // The game's content server on the loopback interface only: the version file of each
 // platform ("/xv/v1.0.6/app/version_{platform}.json"), the resource version list built from
 // the files under "xv/v1.0.6/res/" of the content folder (gzip, at ".../res/VersionList.json.gz"),
-// and every file of the content folder by its path. A path that would leave the folder is
-// refused with 403 and never opened.
+// every file of the content folder by its path, and the adventure package of each platform. A path
+// that would leave the folder is refused with 403 and never opened.
 //
 // The record and the list are computed once, when the server starts, from the folder's
 // "xv/v1.0.6/app/version.json" (ForceUpdateGame, LatestGameVersion, InternalResourceVersion)
@@ -64,10 +68,16 @@ class ContentServer {
     static std::string VersionPath(std::string_view platform);
     // The platforms the version file is served for, lower case.
     static bool IsKnownPlatform(std::string_view platform);
+    // "/xv/adventure/" and a platform name as the game writes it.
+    static constexpr std::string_view kAdventurePrefix = "/xv/adventure/";
+    static bool IsAdventurePlatform(std::string_view platform);
 
   private:
     void BuildContent();
     void Serve(const httplib::Request& request, httplib::Response& response) const;
+    void ServeAdventure(std::string_view path, httplib::Response& response) const;
+    static void ServeFile(const std::optional<std::filesystem::path>& file,
+                          httplib::Response& response);
 
     ContentServerOptions options_;
     httplib::Server server_;

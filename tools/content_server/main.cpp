@@ -1,6 +1,6 @@
 // The game's local content server: version files, the resource version list and the content
 // folder, on 127.0.0.1 only.
-//   content_server [--port N] [--content DIR] [--force-update] [--slow-ms N]
+//   content_server [--port N] [--content DIR] [--adventure DIR] [--force-update] [--slow-ms N]
 //   content_server --write-default-list FILE     (the list the game ships, then exit)
 #include "engine/io/AtomicFile.h"
 #include "framework/resource/update/PackagedVersionList.h"
@@ -36,9 +36,12 @@ int main(int argc, char** argv) {
     content_server::ContentServerOptions options;
     std::string content = CONTENT_SERVER_DEFAULT_ROOT;
     std::string defaultList;
+    std::string adventure = CONTENT_SERVER_DEFAULT_ADVENTURE;
     app.add_option("--port", options.Port, "Port on 127.0.0.1 (0: any free one, printed)")
         ->check(CLI::Range(0, 65535));
     app.add_option("--content", content, "The content folder to serve");
+    app.add_option("--adventure", adventure,
+                   "The adventure package folder (tools/adventure_pack's output)");
     app.add_flag("--force-update", options.ForceUpdate,
                  "Announce that the installed game must be updated from the store");
     int slowMs = 0;
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (!defaultList.empty()) return WriteDefaultList(defaultList);
     options.ContentRoot = content;
+    options.AdventureRoot = adventure;
     options.VersionDelay = std::chrono::milliseconds(slowMs);
 
     // SIGINT and SIGTERM are taken by sigwait below instead of killing the process mid-answer.

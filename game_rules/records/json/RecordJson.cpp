@@ -16,7 +16,8 @@ using JsonRead::JsonPath;
 namespace {
 
 // Keys in the map's own (ascending) order, as their decimal text.
-OrderedJson WriteIntMap(const TreasureCountMap& map) {
+template <class Counts>
+OrderedJson WriteIntMap(const Counts& map) {
     OrderedJson object = OrderedJson::object();
     for (const auto& [key, value] : map)
         object[std::to_string(key)] = value;
@@ -136,7 +137,9 @@ void Read(const Json& document, AdventureGameLevelConfig& level) {
             JsonRead::ReadInt32(*win, at.Key("WinCondition")));
     }
     JsonRead::ReadInt32Member(document, "TargetScore", level.TargetScore, at);
-    ReadIntMapMember(document, "TargetCollections", level.TargetCollections, at);
+    TreasureCountMap targets;
+    ReadIntMapMember(document, "TargetCollections", targets, at);
+    level.TargetCollections = targets;
     // The screen sizes the game's board from the level's map, so a level cannot do without one.
     const Json* map = FindMember(document, "Map");
     if (map == nullptr || map->is_null()) {

@@ -141,7 +141,7 @@ class BrokenServer : public ::testing::Test {
     }
     std::unique_ptr<content_server::ContentServer> StartContent() {
         auto server = std::make_unique<content_server::ContentServer>(
-            content_server::ContentServerOptions{Content(), 0, false, {}, {}});
+            content_server::ContentServerOptions{Content(), 0, false, {}, {}, {}});
         server->Start();
         return server;
     }

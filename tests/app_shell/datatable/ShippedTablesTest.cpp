@@ -147,8 +147,9 @@ TEST(ShippedTables, AdventuresHaveCoversAndEveryLevelFromOneToTheirLast) {
         EXPECT_EQ(summary.CoverAssetPath(), "Assets/Velmora/Adventure/adventure_" +
                                                 std::to_string(summary.Id()) + "/cover.png");
         EXPECT_TRUE(AssetCheck::File(summary.CoverAssetPath()));
-        EXPECT_EQ(summary.ConfigAssetPathPrefix(),
-                  DRAdventureSummary::DefaultConfigAssetPathPrefix);
+        // Each adventure has levels of its own, in its own folder of the package.
+        EXPECT_EQ(summary.ConfigAssetPathPrefix(), "Assets/Velmora/Adventure/adventure_" +
+                                                       std::to_string(summary.Id()) + "/config");
         ASSERT_GT(summary.MaxLevel(), 1);
 
         // In table order the map shows levels 1 to MaxLevel, one panel each.

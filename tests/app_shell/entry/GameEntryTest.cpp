@@ -74,14 +74,18 @@ TEST_F(GameEntryTest, AMissingComponentIsReportedAndTheLaterOnesStillStart) {
     EXPECT_EQ(CountLines(log, "AdComponent is not part of this build"), 1u);
 }
 
+// The adventure service never fails its start-up (a missing cache or server only leaves its
+// package not ready), so the example of a failing call is the sound component's.
 TEST_F(GameEntryTest, AFailingStartUpCallIsLoggedAndTheOthersGoOn) {
     AddAll(kAll);
-    registry_.Add(GameEntry::kAdventure, recorder_, [] { throw std::runtime_error("no cache"); });
+    registry_.Add(GameEntry::kSoundManager, recorder_,
+                  [] { throw std::runtime_error("no sound device"); });
     engine::ScopedLogCapture log;
     const auto notStarted = GameEntry::Init(registry_);
-    EXPECT_EQ(notStarted, std::vector<std::string>{GameEntry::kAdventure});
+    EXPECT_EQ(notStarted, std::vector<std::string>{GameEntry::kSoundManager});
     EXPECT_EQ(recorder_.calls.size(), 7u);
-    EXPECT_EQ(CountLines(log, "AdventureComponent Init failed: no cache"), 1u);
+    EXPECT_EQ(recorder_.calls.back(), GameEntry::kZq);
+    EXPECT_EQ(CountLines(log, "SoundManagerComponent Init failed: no sound device"), 1u);
 }
 
 }  // namespace

@@ -201,4 +201,21 @@ TEST_F(SnapshotJsonTest, LevelRoundTrips) {
     EXPECT_TRUE(SameMap(level.Map.get(), read->Map.get()));
 }
 
+// The generator hands out treasures in the order of the level's targets, so a file listing
+// item 5 before item 2 must not come back sorted by id.
+TEST_F(SnapshotJsonTest, LevelTargetsKeepTheOrderOfTheFile) {
+    const std::string text =
+        R"({"Level":4,"WinCondition":1,"TargetScore":-1,"TargetCollections":{"5":3,"12":1,"2":2},)"
+        R"("Map":{"Grid":[[false]],"Width":1,"Height":1}})";
+    const auto read = Json::ToObject<AdventureGameLevelConfig>(text);
+    ASSERT_TRUE(read.has_value());
+    using Targets = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    const Targets inFileOrder = {{5, 3}, {12, 1}, {2, 2}};
+    const Targets read_ = Targets(read->TargetCollections.begin(), read->TargetCollections.end());
+    EXPECT_EQ(read_, inFileOrder);
+    EXPECT_NE(Json::ToJson(*read).find(R"("TargetCollections":{"5":3,"12":1,"2":2})"),
+              std::string::npos)
+        << "written back in the same order";
+}
+
 }  // namespace

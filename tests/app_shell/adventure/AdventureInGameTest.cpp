@@ -1,0 +1,76 @@
+#include "app_shell/adventure/AdventureComponent.h"
+#include "app_shell/application/Application.h"
+#include "app_shell/entry/GameEntry.h"
+#include "app_shell/procedure/ProcedureGameMain.h"
+#include "engine/io/AtomicFile.h"
+#include "framework/procedure/ProcedureManager.h"
+#include "support/ServedApplicationTest.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+
+using namespace Velmora::scripts;
+using AppShell::Application;
+
+class AdventureInGame : public test_support::ServedApplicationTest {
+  protected:
+    AdventureInGame() : ServedApplicationTest("adventure-in-game") {}
+
+    bool RunUntil(Application& app, const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (!app.Frame()) return false;
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+};
+
+// The running game starts the service with the others, hands it its table after the preload,
+// and a level downloaded from the server plays again in a later run without the server.
+TEST_F(AdventureInGame, StartUpPreparesThePackageAndALevelPlaysAgainOffline) {
+    {
+        Application app(options_);
+        ASSERT_NE(GameEntry::Adventure, nullptr);
+        auto& adventure = *GameEntry::Adventure;
+        ASSERT_TRUE(RunUntil(app, [&] {
+            return app.Procedures().IsCurrent<Procedure::ProcedureGameMain>() &&
+                   adventure.IsManifestReady();
+        }));
+        ASSERT_NE(adventure.GetAdventureSummary(1), nullptr) << "InitAdventure ran";
+        EXPECT_EQ(adventure.GetAdventureLevels(1).size(), 12u);
+        std::optional<bool> done;
+        adventure.StartDownloadResource(1, [&done](int, bool ok) { done = ok; }, {});
+        ASSERT_TRUE(RunUntil(app, [&] { return done.has_value(); }));
+        EXPECT_TRUE(*done);
+    }
+    const auto analytics = engine::ReadWholeFile(options_.DataFolder / "analytics.jsonl");
+    ASSERT_TRUE(analytics);
+    for (const char* type : {"init_adventure_package", "update_adventure_version",
+                             "update_adventure_manifest", "adventure"})
+        EXPECT_NE(analytics->find(std::string(R"("event":"download","params":{"type":")") + type +
+                                  R"(","success":"success")"),
+                  std::string::npos)
+            << type;
+
+    server_.Stop();
+    Application offline(options_);
+    auto& adventure = *GameEntry::Adventure;
+    ASSERT_TRUE(RunUntil(offline, [&] {
+        return offline.Procedures().IsCurrent<Procedure::ProcedureGameMain>() &&
+               adventure.IsManifestReady();
+    }));
+    auto level = adventure.GetGameLevelConfig({1, 4});
+    ASSERT_TRUE(RunUntil(offline, [&] { return level.IsCompleted(); }));
+    const auto config = level.GetResult();
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->Level, 4);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "app_shell/account/AccountClassicPlayerData.h"
 #include "app_shell/account/AccountComponent.h"
 #include "app_shell/account/AccountSettingsCheck.h"
+#include "app_shell/adventure/AdventureComponent.h"
 #include "app_shell/analytics/JsonLinesAnalytics.h"
 #include "app_shell/application/GameRulesContext.h"
 #include "app_shell/application/SdkRuntime.h"
@@ -268,6 +269,8 @@ struct Application::Services final : engine::IUpdatable {
         Registry.Add(GameEntry::kAccount, Account, [this] { Account.Init(); });
         Registry.Add(GameEntry::kBuiltin, Builtin);
         Registry.Add(GameEntry::kThemeManager, ThemeManager);
+        // Nothing to start: the levels are read when a level opens.
+        Registry.Add(GameEntry::kAdventure, Adventure, [] {});
         Registry.Add(GameEntry::kRuntimeLocalization, RuntimeLocalization,
                      [this] { RuntimeLocalization.Start(); });
         FrameworkComponents::UIManagerComponent::Register(Registry, *UIManager);
@@ -311,6 +314,7 @@ struct Application::Services final : engine::IUpdatable {
     engine::GameObject& PoolRoot;
     GameFramework::DataTableManager DataTable{Resource, Event};
     FrameworkComponents::ThemeComponent ThemeManager{Setting, DataTable, Resource};
+    FrameworkComponents::AdventureComponent Adventure{Resource, DataTable};
     REDivu::GFExtend::RuntimeLocalizationComponent RuntimeLocalization{Localization, &Resource,
                                                                        &Event};
     std::function<int()> ThemeId = [this] { return ThemeManager.ThemeId(); };

@@ -7,6 +7,7 @@
 namespace Velmora::scripts::UI {
 
 class IGameViewPool;
+class TreasureCollectEffect;
 class UIGamePopScore;
 
 // What the application hands the game screens when it registers their factories: the pools
@@ -19,6 +20,9 @@ struct GameScreenServices {
     std::function<GameLogic::GameContext()> MakeGameContext;
     // A score pop from its pool, set to go back there when its show ends; none skips the pop.
     std::function<UIGamePopScore*()> TakePopScore;
+    // A treasure flight icon from its pool, set to go back there when released; none skips
+    // that flight (the treasure still counts).
+    std::function<TreasureCollectEffect*()> TakeTreasureEffect;
 };
 
 }  // namespace Velmora::scripts::UI

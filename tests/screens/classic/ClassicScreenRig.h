@@ -4,6 +4,7 @@
 
 #include "ad_sdk/glue/AdComponent.h"
 #include "app_shell/account/AccountComponent.h"
+#include "app_shell/adventure/AdventureComponent.h"
 #include "app_shell/analytics/IUserPropertySink.h"
 #include "app_shell/entity/EntityManagerComponent.h"
 #include "app_shell/theme/ThemeComponent.h"
@@ -23,6 +24,7 @@
 #include "framework/ui/UIManager.h"
 #include "game_rules/ports/ISoundManager.h"
 #include "game_rules/records/GameSnapshotData.h"
+#include "screens/adventure/UIGameAdventure.h"
 #include "screens/classic/UIGameClassic.h"
 #include "screens/game/ClassicRig.h"
 #include "screens/game/Shapes.h"
@@ -79,6 +81,16 @@ class ClassicScreenRig {
         return done();
     }
 
+    // Opens the Adventure screen on that level and runs until its game exists.
+    UI::UIGameAdventure& OpenAdventure(UI::AdventureLevelState stage);
+    // Opens it and runs until the banner has gone and the first set is out.
+    UI::UIGameAdventure& OpenAdventureScreen(UI::AdventureLevelState stage);
+    UI::UIGameAdventure* AdventureScreen() const;
+    GameLogic::BlockGameAdventure& AdventureGame() const;
+    bool IsAdventureWaitingForPlayer() const;
+    // Puts the test levels where the game finds downloaded level files.
+    void InstallTestLevels() const;
+
     // Opens the Classic screen and runs until its game exists.
     UI::UIGameClassic& Open();
     // Opens it and runs until its game is playing and the offer has shown.
@@ -90,7 +102,8 @@ class ClassicScreenRig {
 
     engine::Vector2 SlotCentre(int slot) const;
     engine::Vector2 CellCentre(Vector2Int cell) const;
-    // Picks up the slot's group, moves its shape cell (0, 0) onto the point and lets go.
+    // Picks up the slot's group, moves its shape cell (0, 0) onto the point and lets go (on
+    // the open Adventure screen when there is one, else on the Classic screen).
     void DropAt(int slot, engine::Vector2 anchorTarget);
     void Drop(int slot, Vector2Int cell) { DropAt(slot, CellCentre(cell)); }
     void Tap(engine::Vector2 at);
@@ -139,6 +152,9 @@ class ClassicScreenRig {
     screens_test::ScriptedFactory generators;
     test_support::RecordingSound sound;
     FrameworkComponents::AdComponent ad;
+    FrameworkComponents::AdventureComponent adventure{resources, tables};
+    // The treasure flight icons made so far.
+    std::vector<UI::TreasureCollectEffect*> flightIcons;
 
   private:
     class Services;

@@ -113,6 +113,8 @@ ClassicScreenRig::ClassicScreenRig(std::filesystem::path file, const engine::Dis
           Constant::UIFormType::UIGameOverAdventureCollection}) {
         formRows.Add({static_cast<int>(type), type, 4, FormAsset(type)});
     }
+    // Level files are read from the player's downloads as the game reads them.
+    resources.SetMode(GameFramework::ResourceMode::Updatable);
     uiManager.Init();
     entities.Init();
     account.Init();

@@ -58,9 +58,10 @@ GameTreasureCollectTarget& BuildGameTreasureCollectTarget(GameObject& root) {
     GameObject& iconObject = Build::Child(root, "Icon", {128, 128}, {0, 14});
     engine::Image& icon = Build::Picture(iconObject, std::nullopt);
     GameObject& textObject = Build::Child(root, "Number", {96, 64}, {42, -52});
-    Build::Picture(textObject, ThemeSprites::Main("combo_plate"));
+    GameObject& plate = Build::Stretched(textObject, "Plate");
+    Build::Picture(plate, ThemeSprites::Main("combo_plate"));
     engine::Text& number =
-        Build::Label(Build::Stretched(textObject, "Text"), "0", {.size = 44, .color = kGold});
+        Build::Label(Build::Stretched(plate, "Text"), "0", {.size = 44, .color = kGold});
     GameObject& tickObject = Build::Child(root, "Gou", {84, 84}, {42, -48});
     Build::Picture(tickObject, ThemeSprites::UI("tick"));
     auto& tick = tickObject.AddComponent<UIGouItem>();
@@ -70,6 +71,7 @@ GameTreasureCollectTarget& BuildGameTreasureCollectTarget(GameObject& root) {
     auto& goal = root.AddComponent<GameTreasureCollectTarget>();
     goal.Bind({.imgTreasure = &icon,
                .txtNumber = &number,
+               .numberObject = &plate,
                .objText = &textObject,
                .gouItem = &tick,
                .animator = &AddFlashAnimator(root, iconObject.Transform()),

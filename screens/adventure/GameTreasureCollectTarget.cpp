@@ -56,11 +56,15 @@ void GameTreasureCollectTarget::SetActive(bool active) {
 }
 
 bool GameTreasureCollectTarget::ShowNumber() const {
+    if (parts_.numberObject) return parts_.numberObject->ActiveSelf();
     return parts_.txtNumber && parts_.txtNumber->GetGameObject().ActiveSelf();
 }
 
 void GameTreasureCollectTarget::SetShowNumber(bool shown) {
-    if (parts_.txtNumber) parts_.txtNumber->GetGameObject().SetActive(shown);
+    if (parts_.numberObject)
+        parts_.numberObject->SetActive(shown);
+    else if (parts_.txtNumber)
+        parts_.txtNumber->GetGameObject().SetActive(shown);
 }
 
 void GameTreasureCollectTarget::SetTargetNum(std::int32_t num, std::int32_t gotNum,

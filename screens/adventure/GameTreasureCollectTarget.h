@@ -34,6 +34,8 @@ class GameTreasureCollectTarget final : public engine::Component {
     struct Parts {
         engine::Image* imgTreasure = nullptr;
         engine::Text* txtNumber = nullptr;
+        // The plate the number stands on, shown and hidden with it; may be absent.
+        engine::GameObject* numberObject = nullptr;
         engine::GameObject* objText = nullptr;  // may be absent
         UIGouItem* gouItem = nullptr;           // may be absent
         engine::Animator* animator = nullptr;

@@ -108,6 +108,8 @@ UIGameAdventure& BuildUIGameAdventure(GameObject& root, const GameScreenServices
     GameObject& effects = Build::Stretched(root, "TreasureCollectEffectContainer");
     GameObject& flyContainer = Build::Stretched(root, "TargetFlyContainer");
     UIGameTargetShow& banner = BuildBanner(root, flyContainer);
+    // The goals fly over the banner they leave.
+    flyContainer.SetSiblingIndex(banner.GetGameObject().GetSiblingIndex());
 
     GameObject& topBar = Build::Stretched(root, "TopBar");
     engine::Button& back = RoundButton(topBar, "BtnBack", "icon_back", {-430, 880});

@@ -8,6 +8,7 @@
 #include "engine/platform/HeadlessDisplay.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/Surface.h"
+#include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "framework/ui/UIManager.h"
 #include "game_rules/play/GreedyPlacement.h"
@@ -170,6 +171,7 @@ Autoplay::Autoplay(AppShell::Application& app, Options options)
     : app_(app), options_(std::move(options)) {}
 
 void Autoplay::Step() {
+    WatchAdventure();
     if (wait_ > 0) {
         --wait_;
         return;
@@ -182,7 +184,6 @@ void Autoplay::Step() {
     }
     if (Done()) return;
     if (OpenAdventure()) return;
-    WatchAdventure();
     if (PlanReplay()) return;
     if (PlanAdventureResult()) return;
     PlanMove();
@@ -210,28 +211,24 @@ bool Autoplay::OpenAdventure() {
 void Autoplay::WatchAdventure() {
     UIGameAdventure* screen = AdventureScreen();
     if (screen == nullptr || screen->Closed() || screen->CurrentGame() == nullptr) return;
-    UIGameTargetShow* banner = screen->TargetShow();
-    const bool bannerUp = banner != nullptr && banner->GetGameObject().ActiveSelf();
-    if (bannerUp && bannerShots_ == 0) {
-        bannerShots_ = 1;
-        wait_ = 24;  // the banner grows in first
-        return;
+    const UIGameTargetShow* banner = screen->TargetShow();
+    if (banner != nullptr && banner->GetGameObject().ActiveSelf()) {
+        const engine::Animator* animator = banner->GetParts().animator;
+        const bool showing =
+            animator != nullptr && animator->Player().GetBool(UIGameTargetShow::ShowBool);
+        if (showing && bannerShots_ == 0 && banner->Transform().LocalScale().x >= 0.99F) {
+            Screenshot("banner");
+            bannerShots_ = 1;
+        } else if (!showing && bannerShots_ >= 1 && bannerShots_ < 12) {
+            // A fifth of a second into the fly-in.
+            if (++bannerShots_ == 12) Screenshot("goals_fly_in");
+        }
     }
-    if (bannerShots_ == 1) {
-        Screenshot("banner");
-        bannerShots_ = 2;
-        wait_ = 9;
-        return;
-    }
-    if (bannerShots_ == 2 && !bannerUp) {
-        Screenshot("goals_fly_in");
-        bannerShots_ = 3;
-    }
+    // A third of a second in, when the first icons have grown on their cells.
     if (screen->TreasureCollectEffects().FlyingCount() > 0) {
-        if (!flightShot_) Screenshot("treasure_flight");
-        flightShot_ = true;
+        if (++flightFrames_ == 20) Screenshot("treasure_flight");
     } else {
-        flightShot_ = false;
+        flightFrames_ = 0;
     }
 }
 

@@ -86,7 +86,7 @@ class Autoplay {
     bool adventureOpened_ = false;
     // What the Adventure screenshots have shown of the level under way.
     int bannerShots_ = 0;
-    bool flightShot_ = false;
+    int flightFrames_ = 0;
     // The move under way: which slot, the cell its top-left shape cell goes to, and where the
     // pointer was after the lift.
     std::size_t pendingSlot_ = 0;

@@ -22,10 +22,6 @@ void UIGameTargetShow::SetScoreTarget(int score) {
 
 void UIGameTargetShow::SetCollectionTarget(const GameLogic::TreasureCountMap& targets) {
     winCondition_ = Constant::GameConstant::WinCondition::Collection;
-    // The row is built on the shown banner (its animator holds it at scale 0 until "show"):
-    // goals made under a hidden banner were not drawn once it showed.
-    GetGameObject().SetActive(true);
-    if (parts_.animator) parts_.animator->Player().SetBool(ShowBool, false);
     if (parts_.collect) {
         parts_.collect->GetGameObject().SetActive(true);
         parts_.collect->Reset();

@@ -103,13 +103,13 @@ TreasureCollectEffect& BuildTreasureCollectEffect(GameObject& root) {
 
 UIGameScoreTarget& BuildUIGameScoreTarget(GameObject& root) {
     GameObject& texts = Build::Stretched(root, "TextGroup");
-    Build::Label(Build::Child(texts, "TargetTitle", {300, 60}, {-200, 50}), "Target",
+    Build::Label(Build::Child(texts, "TargetTitle", {300, 60}, {-160, 75}), "Target",
                  {.size = 44, .alignment = engine::TextAnchor::MiddleRight});
     engine::Text& target =
-        Build::Label(Build::Child(texts, "TargetScore", {300, 70}, {30, 50}), "0",
+        Build::Label(Build::Child(texts, "TargetScore", {300, 70}, {160, 75}), "0",
                      {.size = 60, .color = kGold, .alignment = engine::TextAnchor::MiddleLeft});
     engine::Text& current =
-        Build::Label(Build::Child(texts, "CurrentScore", {400, 110}, {0, -90}), "0", {.size = 96});
+        Build::Label(Build::Child(texts, "CurrentScore", {400, 100}, {0, -80}), "0", {.size = 84});
 
     GameObject& bar = Build::Child(root, "Slider", {640, 44}, {0, -10});
     Build::Picture(bar, ThemeSprites::UI("slider_track"));

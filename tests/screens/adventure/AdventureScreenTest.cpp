@@ -267,6 +267,42 @@ TEST_F(CollectionLevelTest, ClearedTreasuresFlyToTheirGoalsAndCountThere) {
     EXPECT_EQ(IconsInUse(), 0);
 }
 
+TEST_F(CollectionLevelTest, FlightsLeaveEightyMillisecondsApartAndTheWinWaitsForTheLastLanding) {
+    // One clear collects every target: the level is won while the flights are in the air.
+    WriteLevel(Level(1, WinCondition::Collection, -1, {{1, 2}, {2, 1}},
+                     {"........", "........", "........", "........", "........", "........",
+                      "........", "####.###"},
+                     {{{0, 7}, 1}, {{2, 7}, 1}, {{6, 7}, 2}}));
+    UI::UIGameAdventure& screen = rig->OpenAdventureScreen({1, 1});
+    rig->frameStep = std::chrono::milliseconds(10);
+    rig->Drop(0, {4, 7});
+    ASSERT_TRUE(rig->FramesUntil(
+        [&screen] { return screen.TreasureCollectEffects().FlyingCount() > 0; }, 30));
+    std::vector<int> starts{0};  // in 10 ms frames from the first flight
+    int frame = 0;
+    std::size_t flying = screen.TreasureCollectEffects().FlyingCount();
+    ASSERT_EQ(flying, 1U);
+    while (starts.size() < 3 && frame < 100) {
+        rig->Frame();
+        ++frame;
+        if (screen.TreasureCollectEffects().FlyingCount() > flying) starts.push_back(frame);
+        flying = screen.TreasureCollectEffects().FlyingCount();
+    }
+    ASSERT_EQ(starts.size(), 3U);
+    EXPECT_NEAR(starts[1], 8, 1);
+    EXPECT_NEAR(starts[2], 16, 1);
+
+    ASSERT_TRUE(rig->FramesUntil(
+        [&screen] { return screen.TreasureCollectEffects().FlyingCount() == 0; }, 400));
+    int afterLanding = 0;
+    while (Popped<UI::UIAdventureGameWin>() == nullptr && afterLanding < 300) {
+        rig->Frame();
+        ++afterLanding;
+    }
+    EXPECT_GE(afterLanding, 90);
+    EXPECT_LE(afterLanding, 100);
+}
+
 TEST_F(CollectionLevelTest, FlightsStopAndTheirIconsGoBackWhenTheScreenCloses) {
     UI::UIGameAdventure& screen = rig->OpenAdventureScreen({1, 1});
     rig->Drop(0, {4, 7});

@@ -1,0 +1,123 @@
+// The real game, headless, playing Adventure levels through the scripted player: from a score
+// level to a collection level through their win popups, and a level killed mid-play that
+// resumes at the turn it was killed at.
+#include "support/ScopedTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The test levels where the game finds downloaded level files.
+void InstallLevels(const fs::path& folder) {
+    const fs::path target = folder / "Resources" / "Adventure" / "config" / "LevelConfig96";
+    fs::create_directories(target);
+    for (const auto& file :
+         fs::directory_iterator(fs::path(GAME_TESTS_DIR) / "data/screens/adventure/LevelConfig96"))
+        fs::copy_file(file.path(), target / file.path().filename(),
+                      fs::copy_options::overwrite_existing);
+}
+
+pid_t Start(const fs::path& folder, const std::string& levels, const std::string& level,
+            const fs::path& log) {
+    const std::vector<std::string> args = {GAME_BINARY, "--headless", "--autoplay", levels,
+                                           "--adventure", level, "--seed", "5", "--frames", "40000",
+                                           "--data-dir", folder.string(),
+                                           // Nothing answers there: start-up goes on offline.
+                                           "--server", "http://127.0.0.1:9"};
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, GAME_BINARY, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("the game could not be started");
+    return pid;
+}
+
+std::vector<std::string> LinesWith(const fs::path& log, const std::string& text) {
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (line.find(text) != std::string::npos) lines.push_back(line.substr(line.find(text)));
+    return lines;
+}
+
+// "Autoplay - turn: placements P, ..." to P.
+int Placements(const std::string& turn) {
+    const std::string key = "placements ";
+    return std::stoi(turn.substr(turn.find(key) + key.size()));
+}
+
+TEST(AdventurePlay, AScoreLevelThenACollectionLevelAreWonThroughTheirPopups) {
+    testsupport::ScopedTempDir folder("adventure-play");
+    InstallLevels(folder.Path());
+    const fs::path log = folder.Path() / "game.log";
+    const pid_t pid = Start(folder.Path(), "2", "1:1", log);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(LinesWith(log, "Autoplay - level won").size(), 2U);
+}
+
+TEST(AdventurePlay, ALevelKilledMidPlayResumesAtTheTurnItWasKilledAt) {
+    testsupport::ScopedTempDir folder("adventure-resume");
+    InstallLevels(folder.Path());
+    const fs::path first = folder.Path() / "first.log";
+    const pid_t pid = Start(folder.Path(), "1", "1:3", first);
+    using Clock = std::chrono::steady_clock;
+    const auto limit = Clock::now() + std::chrono::seconds(60);
+    while (Clock::now() < limit && LinesWith(first, "Autoplay - turn:").size() < 4)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const std::vector<std::string> before = LinesWith(first, "Autoplay - turn:");
+    ASSERT_GE(before.size(), 4U);
+
+    const fs::path second = folder.Path() / "second.log";
+    const pid_t again = Start(folder.Path(), "1", "1:3", second);
+    const auto secondLimit = Clock::now() + std::chrono::seconds(60);
+    while (Clock::now() < secondLimit && LinesWith(second, "Autoplay - turn:").empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ::kill(again, SIGKILL);
+    ::waitpid(again, &status, 0);
+    const std::vector<std::string> after = LinesWith(second, "Autoplay - turn:");
+    ASSERT_FALSE(after.empty());
+    // The save of a move comes before the next turn's log line: a kill between the two
+    // resumes one placement on.
+    const int killedAt = Placements(before.back());
+    const int resumedAt = Placements(after.front());
+    EXPECT_GE(killedAt, 3);
+    EXPECT_TRUE(resumedAt == killedAt || resumedAt == killedAt + 1) << before.back() << "\n"
+                                                                    << after.front();
+    if (resumedAt == killedAt) {
+        EXPECT_EQ(after.front(), before.back());
+    }
+}
+
+}  // namespace

@@ -10,7 +10,9 @@
 #include "screens/adventure/UIGameTreasureCollect.h"
 #include "screens/adventure/UIGouItem.h"
 #include "screens/game/BlockGroup.h"
+#include "screens/game/BlockTreasure.h"
 #include "screens/game/UIBlockGroupSlot.h"
+#include "screens/game/ViewTemplates.h"
 #include "screens/popup/UIAdventureGameLose.h"
 #include "screens/popup/UIAdventureGameWin.h"
 #include "support/ScopedTempDir.h"
@@ -186,6 +188,20 @@ TEST_F(AdventureScreenTest, AReusedRowShowsEachGoalOnceAndAnUnknownItemGetsAPlac
     row.Init({{2, 1}}, std::nullopt, true);
     ASSERT_TRUE(row.TreasureList()[0]->DataRecord().has_value());
     EXPECT_EQ(row.TreasureList()[0]->DataRecord()->Id(), 402);
+}
+
+TEST_F(AdventureScreenTest, AMarkerCarriesItsThemesTreasureRowUntilItGoesBack) {
+    engine::GameObject& root = rig->uiRoot.CreateChild("Marker");
+    UI::BlockTreasure& marker = UI::BuildBlockTreasure(root);
+    marker.SetTreasure(3);
+    ASSERT_TRUE(marker.DataRecord().has_value());
+    EXPECT_EQ(marker.DataRecord()->Id(), 403);  // the launch theme's chest
+    marker.SetTreasure(42);
+    EXPECT_FALSE(marker.DataRecord().has_value());
+    marker.SetTreasure(1);
+    marker.OnRelease();
+    EXPECT_FALSE(marker.DataRecord().has_value());
+    EXPECT_EQ(marker.ItemId(), 0);
 }
 
 TEST(TreasureFlights, StartInBoardOrderAndLastByTheirDistance) {

@@ -1,15 +1,13 @@
 // The real game, headless, playing Adventure levels through the scripted player: from a score
 // level to a collection level through their win popups, and a level killed mid-play that
 // resumes at the turn it was killed at.
+#include "support/GameProcess.h"
 #include "support/ScopedTempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -18,8 +16,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -37,25 +33,13 @@ void InstallLevels(const fs::path& folder) {
 
 pid_t Start(const fs::path& folder, const std::string& levels, const std::string& level,
             const fs::path& log) {
-    const std::vector<std::string> args = {GAME_BINARY, "--headless", "--autoplay", levels,
-                                           "--adventure", level, "--seed", "5", "--frames", "40000",
-                                           "--data-dir", folder.string(),
-                                           // Nothing answers there: start-up goes on offline.
-                                           "--server", "http://127.0.0.1:9"};
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, GAME_BINARY, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("the game could not be started");
-    return pid;
+    return test_support::SpawnGame(
+        GAME_BINARY,
+        {"--headless", "--autoplay", levels, "--adventure", level, "--seed", "5", "--frames",
+         "40000", "--data-dir", folder.string(),
+         // Nothing answers there: start-up goes on offline.
+         "--server", "http://127.0.0.1:9"},
+        log);
 }
 
 std::vector<std::string> LinesWith(const fs::path& log, const std::string& text) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -22,9 +23,10 @@ namespace {
 // frame limit is reached first (exit 3: the games did not finish).
 int RunAutoplay(Velmora::scripts::AppShell::Application& application, int games,
                 std::optional<int> frames, const std::optional<std::string>& screenshots,
-                bool headless) {
+                std::optional<std::pair<int, int>> adventure, bool headless) {
     Velmora::scripts::UI::Autoplay::Options options;
     options.Games = games;
+    options.Adventure = adventure;
     if (screenshots) {
         std::filesystem::create_directories(*screenshots);
         options.ScreenshotFolder = *screenshots;
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     std::optional<int> autoplay;
     std::optional<std::string> screenshots;
     bool waveClear = false;
+    std::optional<std::string> adventure;
     app.add_flag("--headless", headless, "No window and no sound device");
     app.add_option("--frames", frames, "Exit (code 0) after this many frames")
         ->check(CLI::PositiveNumber);
@@ -78,7 +81,19 @@ int main(int argc, char** argv) {
                    "With --autoplay: write a window screenshot at clears and results here");
     app.add_flag("--wave-clear", waveClear,
                  "Clear full lines cell by cell as a wave with a trail along each line");
+    app.add_option("--adventure", adventure,
+                   "With --autoplay: play Adventure levels from this one (ADVENTURE:LEVEL, "
+                   "e.g. 1:1) instead of Classic games")
+        ->check([](const std::string& text) {
+            return Velmora::scripts::UI::Autoplay::ParseAdventureLevel(text)
+                       ? std::string()
+                       : std::string("expected ADVENTURE:LEVEL, two whole numbers above 0");
+        });
     CLI11_PARSE(app, argc, argv);
+    if (adventure && !autoplay) {
+        fmt::print(stderr, "velmora_blocks: --adventure needs --autoplay N\n");
+        return 2;
+    }
 
     const auto folder = engine::ResolveUserDataFolder(
         "velmora_blocks", dataDir ? std::optional<std::filesystem::path>(*dataDir) : std::nullopt);
@@ -106,7 +121,11 @@ int main(int argc, char** argv) {
     try {
         Velmora::scripts::AppShell::Application application(options);
         if (!autoplay) return application.Run(frames);
-        return RunAutoplay(application, *autoplay, frames, screenshots, headless);
+        return RunAutoplay(application, *autoplay, frames, screenshots,
+                           adventure
+                               ? Velmora::scripts::UI::Autoplay::ParseAdventureLevel(*adventure)
+                               : std::nullopt,
+                           headless);
     } catch (const std::exception& e) {
         engine::Log::Error("velmora_blocks - {0}", e.what());
         return 1;

@@ -8,21 +8,29 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace Velmora::scripts::AppShell {
 class Application;
 }
 
+namespace engine {
+class GameObject;
+}
+
 namespace Velmora::scripts::UI {
 
-class UIGameClassic;
+struct PlayScreen;
 
 // A player made of pointer events, for demonstrations and screenshot runs: it waits until the
-// Classic screen waits for a move, picks the placement that clears the most lines (then leaves
-// the fewest exposed edges), and drags that group there as a finger would — press on the
-// slot, lift, glide to the cell, release — through the same input road as the mouse. At the
-// end of a game it taps "Play Again" on the result popup. It reads the screen, never the save.
-// Each turn it is offered is logged ("Autoplay - turn: placements P, score S, board B").
+// game screen (Classic, or an Adventure level) waits for a move, picks the placement that
+// clears the most lines (then leaves the fewest exposed edges), and drags that group there as
+// a finger would — press on the slot, lift, glide to the cell, release — through the same
+// input road as the mouse. At the end of a game it taps the result popup's way on: "Play
+// Again" in Classic, "Next" (or "Continue") after a won level, "Retry" after a lost one. It
+// reads the screen, never the save. Each turn it is offered is logged ("Autoplay - turn:
+// placements P, score S, board B").
 class Autoplay {
   public:
     struct Options {
@@ -32,7 +40,12 @@ class Autoplay {
         int StepFrames = 4;
         // When set, a screenshot of the window is written here at each clear and each result.
         std::optional<std::filesystem::path> ScreenshotFolder;
+        // When set, this Adventure level (adventure id, level id) is opened once start-up
+        // has shown its first screen, and play goes on from level to level.
+        std::optional<std::pair<int, int>> Adventure;
     };
+    // "A:L" (two whole numbers above 0) to an adventure and level; none for other text.
+    static std::optional<std::pair<int, int>> ParseAdventureLevel(std::string_view text);
 
     Autoplay(AppShell::Application& app, Options options);
 
@@ -44,12 +57,18 @@ class Autoplay {
     bool Idle() const { return script_.empty() && wait_ == 0; }
     // The Classic screen is open and its game waits for the player's next move.
     static bool ClassicWaitsForPlayer();
+    // The Adventure screen is open and its game waits for the player's next move.
+    static bool AdventureWaitsForPlayer();
 
   private:
+    bool OpenAdventure();
     bool PlanMove();
     bool PlanClassicFromHome();
     bool PlanReplay();
-    void LogTurn(const UIGameClassic& screen);
+    bool PlanAdventureResult();
+    void TapButton(engine::GameObject& root, std::string_view name);
+    void WatchAdventure();
+    void LogTurn(const PlayScreen& screen);
     void Send(const engine::InputEvent& event);
     void Screenshot(const char* what);
 
@@ -65,6 +84,10 @@ class Autoplay {
     static constexpr int kResultPauseFrames = 45;
     bool resultSeen_ = false;
     bool replayTapped_ = false;
+    bool adventureOpened_ = false;
+    // What the Adventure screenshots have shown of the level under way.
+    int bannerShots_ = 0;
+    int flightFrames_ = 0;
     // The move under way: which slot, the cell its top-left shape cell goes to, and where the
     // pointer was after the lift.
     std::size_t pendingSlot_ = 0;

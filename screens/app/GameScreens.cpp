@@ -18,6 +18,9 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/ViewTemplate.h"
 #include "framework/ui/UIManager.h"
+#include "screens/adventure/AdventureForms.h"
+#include "screens/adventure/AdventureGoalViews.h"
+#include "screens/adventure/TreasureCollectEffect.h"
 #include "screens/classic/ClassicForms.h"
 #include "screens/common/ThemeSprites.h"
 #include "screens/effects/BlockClearLineSerial.h"
@@ -188,6 +191,9 @@ void InstallScreens(AppShell::Application& app, GameScreenOptions options) {
     pools.BlockTreasureTemplate = std::make_shared<const GameFramework::ViewTemplate>(
         "Assets/Velmora/Prefab/BlockTreasure.prefab",
         [](engine::GameObject& root) { BuildBlockTreasure(root); });
+    pools.TreasureCollectEffectTemplate = std::make_shared<const GameFramework::ViewTemplate>(
+        TreasureCollectEffect::AssetName,
+        [](engine::GameObject& root) { BuildTreasureCollectEffect(root); });
     EffectSound::Install(
         registry.Find<FrameworkComponents::SoundManagerComponent>(GameEntry::kSoundManager));
     // The sprites follow the theme each launch starts in (the stored one, or the first
@@ -223,6 +229,20 @@ void InstallScreens(AppShell::Application& app, GameScreenOptions options) {
             return nullptr;
         }
     };
+    services.TakeTreasureEffect = [&pools]() -> TreasureCollectEffect* {
+        try {
+            auto& icon = pools.TreasureCollectEffectPool.GetItem<TreasureCollectEffect>();
+            icon.SetReleaseAction([&pools](TreasureCollectEffect& view) {
+                pools.TreasureCollectEffectPool.Release(view);
+            });
+            return &icon;
+        } catch (const std::exception& e) {
+            // The treasure still counts; only its flight is missing.
+            engine::Log::Warning("InstallGameScreens - no treasure flight icon:{0}", e.what());
+            return nullptr;
+        }
+    };
+    RegisterAdventureForms(ui, services);
     RegisterClassicForms(ui, std::move(services));
     RegisterHomeForms(ui);
 }

@@ -9,7 +9,7 @@
 #include "screens/common/UIBuild.h"
 #include "screens/effects/EffectTemplates.h"
 #include "screens/effects/ScoreBanners.h"
-#include "screens/game/ViewTemplates.h"
+#include "screens/game/PlayAreaView.h"
 
 #include <stdexcept>
 
@@ -52,19 +52,7 @@ UIGameClassic& BuildUIGameClassic(GameObject& root, const GameScreenServices& se
     GameUIScoreShine& shine = BuildGameUIScoreShine(shineObject);
     engine::Text& score = Build::Label(Build::Stretched(scoreObject, "Text"), "0", {.size = 132});
 
-    GameObject& boardObject = Build::Child(content, "GameBoard", {}, {0, 100});
-    GameBoard& board = BuildGameBoard(boardObject, *services.ViewPool);
-
-    GameObject& slots =
-        Build::Child(content, "BlockGroupSlotContainer", {1050, SlotSize}, {0, -650});
-    // The three slots share the row evenly.
-    auto& row = slots.AddComponent<engine::HorizontalLayoutGroup>();
-    row.SetChildForceExpandWidth(true);
-    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-
-    GameObject& tipsObject = Build::Child(content, "NoSpaceLeftTips", {760, 180}, {0, 100});
-    NoSpaceLeftTips& tips = BuildNoSpaceLeftTips(tipsObject);
-    tipsObject.SetActive(false);
+    const PlayArea area = BuildPlayArea(content, *services.ViewPool, 100, -650);
 
     GameObject& pops = Build::Stretched(root, "PopScoreContainer");
 
@@ -77,17 +65,7 @@ UIGameClassic& BuildUIGameClassic(GameObject& root, const GameScreenServices& se
     engine::Button& replay = RoundButton(topBar, "BtnReplay", "icon_replay", {430, 850});
 
     auto& screen = root.AddComponent<UIGameClassic>();
-    UIGameClassic::Parts parts;
-    parts.gameBoard = &board;
-    parts.blockGroupSlotContainer = &slots;
-    parts.blockGroupSlotTemplate = [](GameObject& slotRoot) -> UIBlockGroupSlot& {
-        return BuildBlockGroupSlot(slotRoot);
-    };
-    parts.blockGroupTemplate = [pool = services.ViewPool](GameObject& groupRoot) {
-        return BuildBlockGroup(groupRoot, *pool);
-    };
-    parts.popScoreContainer = &pops;
-    parts.noSpaceLeftTips = &tips;
+    auto parts = MakePlayParts<UIGameClassic::Parts>(area, *services.ViewPool, pops);
     screen.Bind(std::move(parts), services);
     screen.BindClassic({.txtScore = &score,
                         .txtBestScore = &bestScore,

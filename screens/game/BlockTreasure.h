@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app_shell/datatable/DRTreasure.h"
 #include "app_shell/pool/IPoolItem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "game_rules/ports/IBlockTreasure.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace engine {
@@ -22,18 +22,18 @@ class BlockTreasure final : public engine::Component,
                             public FrameworkComponents::IPoolItem,
                             public GameLogic::IBlockTreasure {
   public:
-    // The marker picture of an item for the current theme; none when the theme has none.
-    using SpriteLookup = std::function<std::optional<engine::Sprite>(std::int32_t itemId)>;
-
-    // Until a table lookup is installed, markers use the theme atlas's "treasure_<id>_attach".
-    static void SetSpriteLookup(SpriteLookup lookup);
+    // The marker picture of an item: the AttachSpriteAsset of its Treasure row for the current
+    // theme; without tables (or a row), the theme atlas's "treasure_<id>_attach".
     static std::optional<engine::Sprite> LookUpSprite(std::int32_t itemId);
 
     void Bind(engine::Image* imgTreasure) { imgTreasure_ = imgTreasure; }
 
     std::int32_t ItemId() const override { return treasureId_; }
     std::int32_t TreasureId() const { return treasureId_; }
+    // Takes the item's Treasure row for the current theme and shows its marker picture.
     void SetTreasure(std::int32_t id) override;
+    // The item's row; none without tables or for an item the theme lacks.
+    const std::optional<DataTables::DRTreasure>& DataRecord() const { return drTreasure_; }
     // Shows the item's picture; an item without one keeps the picture it had.
     void UpdateSprite();
     void UpdateSprite(std::optional<engine::Sprite> sprite);
@@ -50,6 +50,7 @@ class BlockTreasure final : public engine::Component,
   private:
     engine::Image* imgTreasure_ = nullptr;
     std::int32_t treasureId_ = 0;
+    std::optional<DataTables::DRTreasure> drTreasure_;
     bool used_ = false;
 };
 

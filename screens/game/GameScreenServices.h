@@ -8,6 +8,7 @@
 namespace Velmora::scripts::UI {
 
 class IGameViewPool;
+class TreasureCollectEffect;
 class UIGamePopScore;
 
 // What the application hands the game screens when it registers their factories: the pools
@@ -22,6 +23,9 @@ struct GameScreenServices {
     std::function<UIGamePopScore*()> TakePopScore;
     // How the screens show their line clears.
     LineClearStyle LineClear = LineClearStyle::Serial;
+    // A treasure flight icon from its pool, set to go back there when released; none skips
+    // that flight (the treasure still counts).
+    std::function<TreasureCollectEffect*()> TakeTreasureEffect;
 };
 
 }  // namespace Velmora::scripts::UI

@@ -9,6 +9,7 @@
 #include "engine/ui/ParticleGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
+#include "screens/common/ScaleClip.h"
 #include "screens/common/ThemeSprites.h"
 #include "screens/common/UIBuild.h"
 
@@ -26,25 +27,6 @@ using engine::tween::KeyframeCurve;
 
 const Color kPanelText = Color::FromRgba8(92, 64, 150);
 const Color kGold = Color::FromRgba8(255, 206, 84);
-
-AnimationClip ScaleClip(engine::RectTransform& target, double seconds, KeyframeCurve<float> curve) {
-    AnimationClip clip(seconds);
-    clip.AddCurve<float>([&target](float s) { target.SetLocalScale({s, s, 1}); }, std::move(curve));
-    return clip;
-}
-
-// The button row: hidden at scale 0 until "ShowButton", then it pops up.
-engine::Animator& AddButtonAnimator(engine::GameObject& root, engine::RectTransform& row) {
-    AnimatorController controller;
-    controller.AddBool("ShowButton")
-        .AddState("Hidden", ScaleClip(row, 0, {{0, 0.0f}}))
-        .AddState("ShowButton", ScaleClip(row, 0.35, {{0, 0.0f, Ease::OutBack}, {1, 1.0f}}))
-        .AddTransition(
-            {.from = "Hidden", .to = "ShowButton", .when = {engine::anim::IsTrue("ShowButton")}})
-        .AddTransition(
-            {.from = "ShowButton", .to = "Hidden", .when = {engine::anim::IsFalse("ShowButton")}});
-    return root.AddComponent<engine::Animator>(std::move(controller));
-}
 
 // The header picture pops in on "Show"; the record popup's one swings a little longer.
 engine::Animator& AddHeaderAnimator(engine::GameObject& header) {
@@ -103,7 +85,7 @@ ClassicResultView BuildClassicResultView(engine::GameObject& root, bool newRecor
     view.btnHome = &Build::FaceButton(home, "btn_round", "icon_home");
     engine::GameObject& play = Build::Child(row, "BtnPlay", {480, 170}, {100, 0});
     view.btnPlay = &Build::FaceButton(play, "btn_primary", {}, "Play Again", 60);
-    view.popupAnimator = &AddButtonAnimator(root, row.Transform());
+    view.popupAnimator = &AddShowButtonAnimator(root, row.Transform());
 
     if (newRecord) {
         engine::GameObject& fireworks = Build::Child(root, "Fireworks", {1000, 900}, {0, 300});

@@ -8,14 +8,13 @@
 #include "framework/settings/SettingsStore.h"
 #include "game_rules/records/GameSnapshotData.h"
 #include "game_rules/records/JsonConvertHelper.h"
+#include "support/GameProcess.h"
 #include "support/ScopedTempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,8 +29,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -92,25 +89,12 @@ struct KillAt {
 // Starts the game on the folder with its output in the log and kills it. False when it had
 // ended by itself before, or never offered a turn.
 bool RunAndKill(const fs::path& folder, std::uint64_t seed, KillAt at, const fs::path& log) {
-    const std::vector<std::string> args = {GAME_BINARY, "--headless", "--autoplay", "100000",
-                                           "--seed", std::to_string(seed), "--data-dir",
-                                           folder.string(),
-                                           // Nothing answers there: start-up goes on offline.
-                                           "--server", "http://127.0.0.1:9"};
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, GAME_BINARY, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("the game could not be started");
+    const pid_t pid = test_support::SpawnGame(GAME_BINARY,
+                                              {"--headless", "--autoplay", "100000", "--seed",
+                                               std::to_string(seed), "--data-dir", folder.string(),
+                                               // Nothing answers there: start-up goes on offline.
+                                               "--server", "http://127.0.0.1:9"},
+                                              log);
 
     bool reachedPlay = true;
     if (!at.duringStartUp) {

@@ -4,6 +4,7 @@
 #include "app_shell/procedure/ProcedureGameMain.h"
 #include "engine/io/AtomicFile.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "screens/app/GameScreens.h"
 #include "support/ServedApplicationTest.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,10 @@ using AppShell::Application;
 
 class AdventureInGame : public test_support::ServedApplicationTest {
   protected:
-    AdventureInGame() : ServedApplicationTest("adventure-in-game") {}
+    AdventureInGame() : ServedApplicationTest("adventure-in-game") {
+        // The whole game: its ad component starts the SDK, whose analytics record the events.
+        options_.InstallComponents = UI::InstallGameScreens;
+    }
 
     bool RunUntil(Application& app, const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -50,11 +54,12 @@ TEST_F(AdventureInGame, StartUpPreparesThePackageAndALevelPlaysAgainOffline) {
         ASSERT_TRUE(RunUntil(app, [&] { return done.has_value(); }));
         EXPECT_TRUE(*done);
     }
-    const auto analytics = engine::ReadWholeFile(options_.DataFolder / "analytics.jsonl");
+    // The app-analytics service records each event by name with its parameters.
+    const auto analytics = engine::ReadWholeFile(options_.DataFolder / "analytics_app.jsonl");
     ASSERT_TRUE(analytics);
     for (const char* type : {"init_adventure_package", "update_adventure_version",
                              "update_adventure_manifest", "adventure"})
-        EXPECT_NE(analytics->find(std::string(R"("event":"download","params":{"type":")") + type +
+        EXPECT_NE(analytics->find(std::string(R"("name":"download","params":{"type":")") + type +
                                   R"(","success":"success")"),
                   std::string::npos)
             << type;

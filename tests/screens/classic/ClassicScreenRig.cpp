@@ -1,12 +1,20 @@
 #include "screens/classic/ClassicScreenRig.h"
 
-#include "app_shell/datatable/DRTheme.h"
 #include "app_shell/builtin/AssetLoader.h"
+#include "app_shell/datatable/DRAdventureSummary.h"
+#include "app_shell/datatable/DRTheme.h"
+#include "app_shell/datatable/DRTreasure.h"
 #include "app_shell/theme/ThemeBackdrop.h"
 #include "engine/core/IUpdatable.h"
 #include "engine/platform/HeadlessDisplay.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasScaler.h"
+#include "framework/package/PackageManifest.h"
+#include "framework/package/ResourcePackage.h"
+#include "game_rules/records/JsonConvertHelper.h"
+#include "screens/adventure/AdventureForms.h"
+#include "screens/adventure/AdventureGoalViews.h"
+#include "screens/adventure/TreasureCollectEffect.h"
 #include "screens/classic/ClassicForms.h"
 #include "screens/effects/BlockClearLineSerial.h"
 #include "screens/effects/BoardBlockLineClearEffect.h"
@@ -21,10 +29,46 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace classic_test {
 
 namespace {
+
+// The package's files are named by their asset paths below "Assets/Velmora/", as the shipped
+// AdventureSummary table addresses them.
+constexpr std::string_view kAssetRoot = "Assets/Velmora/";
+constexpr int kAdventures = 4;
+constexpr int kLevelsPerAdventure = 12;
+
+std::string LevelName(int adventureId, int level) {
+    return "Adventure/adventure_" + std::to_string(adventureId) + "/config/level_" +
+           std::to_string(level) + ".json";
+}
+
+std::filesystem::path LevelFolder(const std::filesystem::path& pack, int adventureId) {
+    return (pack / LevelName(adventureId, 1)).parent_path();
+}
+
+// A package that lists every level of the shipped table; a test writes the files it plays,
+// which the package reads in place.
+void WritePackManifest(const std::filesystem::path& pack) {
+    GameFramework::PackageManifest manifest{"Adventure", "test", {}};
+    for (int adventure = 1; adventure <= kAdventures; ++adventure) {
+        for (int level = 1; level <= kLevelsPerAdventure; ++level) {
+            GameFramework::PackageFile file;
+            file.Name = LevelName(adventure, level);
+            file.Address = std::string(kAssetRoot) + file.Name;
+            file.Hash = GameFramework::PackageHashText(0);
+            file.Tags = {"Adventure_" + std::to_string(adventure), "LevelConfig"};
+            manifest.Files.push_back(std::move(file));
+        }
+    }
+    std::filesystem::create_directories(pack);
+    std::ofstream(pack / ("Adventure" + std::string(GameFramework::ResourcePackage::kVersionFileSuffix)))
+        << manifest.PackageVersion;
+    std::ofstream(pack / "Adventure_test.json") << GameFramework::WritePackageManifest(manifest);
+}
 
 engine::GameObject& MakeCanvas(engine::Scene& scene, std::string name, int sortingOrder) {
     engine::GameObject& root = scene.CreateObject(std::move(name));
@@ -40,6 +84,19 @@ std::unique_ptr<engine::IDisplay> MakeDisplay(const engine::DisplayOptions* wind
 
 std::string FormAsset(Constant::UIFormType type) {
     return "Assets/Velmora/UI/UIForms/" + std::string(Constant::ToString(type)) + ".prefab";
+}
+
+// The screen's game waits for a move and every slot view has settled.
+template <class Screen>
+bool WaitsForPlayer(const Screen* screen) {
+    if (!screen || !screen->CurrentGame()) return false;
+    if (screen->CurrentGame()->State() != GameLogic::BlockGameBase::GameState::Playing)
+        return false;
+    for (UI::UIBlockGroupSlot* slot : screen->BlockGroupSlots()) {
+        if (slot->IsBusy()) return false;
+        if (!slot->Empty() && !slot->BlockVisible()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -85,12 +142,23 @@ ClassicScreenRig::ClassicScreenRig(std::filesystem::path file, const engine::Dis
       ui(stage.GetScene(), bus, *loop.Queue(), uiRoot),
       uiManager(loop, ui, bus, formRows, [] { return 4; }),
       entityFramework(stage.GetScene(), bus, *loop.Queue(), entityRoot),
+      packFolder(settingsFile.parent_path() / "AdventurePack"),
+      adventure(FrameworkComponents::AdventureComponent::Services{
+          settings, tables, bus, http, loop, nullptr, analyticsEvents, dates,
+          settingsFile.parent_path() / "Packages" / "Adventure",
+          std::filesystem::path(GAME_SHIPPED_DATA_DIR), true, packFolder, nullptr}),
       services_(std::make_unique<Services>(*this)) {
     for (Constant::UIFormType type :
          {Constant::UIFormType::UIGameClassic, Constant::UIFormType::UIGameOverClassic,
-          Constant::UIFormType::UIGameOverClassicNewRecord}) {
+          Constant::UIFormType::UIGameOverClassicNewRecord, Constant::UIFormType::UIGameAdventure,
+          Constant::UIFormType::UIGameAdventureScoreWin,
+          Constant::UIFormType::UIGameAdventureCollectionWin,
+          Constant::UIFormType::UIGameOverAdventureScore,
+          Constant::UIFormType::UIGameOverAdventureCollection}) {
         formRows.Add({static_cast<int>(type), type, 4, FormAsset(type)});
     }
+    // Level files are read from the player's downloads as the game reads them.
+    resources.SetMode(GameFramework::ResourceMode::Updatable);
     uiManager.Init();
     entities.Init();
     account.Init();
@@ -105,10 +173,18 @@ ClassicScreenRig::ClassicScreenRig(std::filesystem::path file, const engine::Dis
     GameEntry::Resource = &resources;
     GameEntry::DataTable = &tables;
     GameEntry::ThemeManager = &theme;
-    theme.SetBackgroundImage(
-        FrameworkComponents::CreateThemeBackdrop(stage.GetScene(), loadAsset));
+    GameEntry::Adventure = &adventure;
+    theme.SetBackgroundImage(FrameworkComponents::CreateThemeBackdrop(stage.GetScene(), loadAsset));
     tables.LoadDataTable<DataTables::DRTheme>("Assets/Velmora/DataTables/Theme.txt");
+    tables.LoadDataTable<DataTables::DRTreasure>("Assets/Velmora/DataTables/Treasure.txt");
+    tables.LoadDataTable<DataTables::DRAdventureSummary>(
+        "Assets/Velmora/DataTables/AdventureSummary.txt");
     loop.Queue()->RunPending();
+    WritePackManifest(packFolder);
+    adventure.Init();
+    adventure.InitAdventure();
+    for (int frame = 0; frame < 10 && !adventure.IsManifestReady(); ++frame)
+        loop.Queue()->RunPending();
     theme.LoadThemeBg();
     UI::EffectSound::Install(&sound);
 
@@ -139,6 +215,23 @@ ClassicScreenRig::ClassicScreenRig(std::filesystem::path file, const engine::Dis
         pops_.push_back(&pop);
         return &pop;
     };
+    services.TakeTreasureEffect = [this]() -> UI::TreasureCollectEffect* {
+        for (UI::TreasureCollectEffect* icon : flightIcons)
+            if (!icon->GetGameObject().ActiveSelf() && !icon->IsUsed()) {
+                icon->OnAcquire();
+                return icon;
+            }
+        engine::GameObject& root = poolRoot.CreateChild("TreasureCollectEffect");
+        UI::TreasureCollectEffect& icon = UI::BuildTreasureCollectEffect(root);
+        icon.SetReleaseAction([this](UI::TreasureCollectEffect& view) {
+            view.OnRelease();
+            view.GetGameObject().SetParent(&poolRoot, false);
+        });
+        icon.OnAcquire();
+        flightIcons.push_back(&icon);
+        return &icon;
+    };
+    UI::RegisterAdventureForms(ui, services);
     UI::RegisterClassicForms(ui, std::move(services));
 }
 
@@ -172,15 +265,7 @@ GameLogic::BlockGameClassic& ClassicScreenRig::Game() const {
 }
 
 bool ClassicScreenRig::IsWaitingForPlayer() const {
-    UI::UIGameClassic* screen = Screen();
-    if (!screen || !screen->CurrentGame()) return false;
-    if (screen->CurrentGame()->State() != GameLogic::BlockGameBase::GameState::Playing)
-        return false;
-    for (UI::UIBlockGroupSlot* slot : screen->BlockGroupSlots()) {
-        if (slot->IsBusy()) return false;
-        if (!slot->Empty() && !slot->BlockVisible()) return false;
-    }
-    return true;
+    return WaitsForPlayer(Screen());
 }
 
 UI::UIGameClassic& ClassicScreenRig::Open() {
@@ -203,23 +288,65 @@ UI::UIGameClassic& ClassicScreenRig::OpenScreen() {
 }
 
 engine::Vector2 ClassicScreenRig::SlotCentre(int slot) const {
-    return Screen()
-        ->BlockGroupSlots()
-        .at(static_cast<std::size_t>(slot))
-        ->Transform()
-        .Position()
-        .XY();
+    const std::vector<UI::UIBlockGroupSlot*>& slots =
+        AdventureScreen() ? AdventureScreen()->BlockGroupSlots() : Screen()->BlockGroupSlots();
+    return slots.at(static_cast<std::size_t>(slot))->Transform().Position().XY();
 }
 
 engine::Vector2 ClassicScreenRig::CellCentre(Vector2Int cell) const {
-    const UI::GameBoardCell* view = Screen()->Board()->GetCellByIndex2D(cell);
+    const UI::GameBoard* board = AdventureScreen() ? AdventureScreen()->Board() : Screen()->Board();
+    const UI::GameBoardCell* view = board->GetCellByIndex2D(cell);
     if (!view) throw std::out_of_range("no such board cell");
     return view->Position().XY();
 }
 
+UI::UIGameAdventure* ClassicScreenRig::AdventureScreen() const {
+    auto* screen = dynamic_cast<UI::UIGameAdventure*>(ui.GetUIForm(UI::UIGameAdventure::AssetName));
+    return screen && !screen->Closed() ? screen : nullptr;
+}
+
+GameLogic::BlockGameAdventure& ClassicScreenRig::AdventureGame() const {
+    UI::UIGameAdventure* screen = AdventureScreen();
+    if (!screen || !screen->CurrentGame()) throw std::logic_error("no Adventure game is running");
+    return *screen->CurrentGame();
+}
+
+bool ClassicScreenRig::IsAdventureWaitingForPlayer() const {
+    UI::UIGameAdventure* screen = AdventureScreen();
+    return screen && screen->TargetShown() && WaitsForPlayer(screen);
+}
+
+void ClassicScreenRig::WriteLevel(const GameLogic::AdventureGameLevelConfig& level,
+                                  int adventureId) const {
+    const std::filesystem::path folder = LevelFolder(packFolder, adventureId);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / ("level_" + std::to_string(level.Level) + ".json"))
+        << GameLogic::JsonConvertHelper::ToJson(level);
+}
+
+UI::UIGameAdventure& ClassicScreenRig::OpenAdventure(UI::AdventureLevelState stage) {
+    auto data = std::make_shared<UI::UIGameAdventureFormData>();
+    data->AdventureStage = stage;
+    serial_ = uiManager.OpenUIForm(Constant::UIFormType::UIGameAdventure, std::move(data));
+    EXPECT_GT(serial_, 0);
+    EXPECT_TRUE(
+        FramesUntil([this] { return AdventureScreen() && AdventureScreen()->CurrentGame(); }));
+    UI::UIGameAdventure* screen = AdventureScreen();
+    if (!screen) throw std::logic_error("the Adventure screen did not open");
+    return *screen;
+}
+
+UI::UIGameAdventure& ClassicScreenRig::OpenAdventureScreen(UI::AdventureLevelState stage) {
+    OpenAdventure(stage);
+    EXPECT_TRUE(FramesUntil([this] { return IsAdventureWaitingForPlayer(); }));
+    Pass(0.4);
+    return *AdventureScreen();
+}
+
 void ClassicScreenRig::DropAt(int slot, engine::Vector2 anchorTarget) {
-    UI::BlockGroup* group =
-        Screen()->BlockGroupSlots().at(static_cast<std::size_t>(slot))->GroupView();
+    const std::vector<UI::UIBlockGroupSlot*>& slots =
+        AdventureScreen() ? AdventureScreen()->BlockGroupSlots() : Screen()->BlockGroupSlots();
+    UI::BlockGroup* group = slots.at(static_cast<std::size_t>(slot))->GroupView();
     const engine::Vector2 press = SlotCentre(slot) + engine::Vector2{11, -7};
     stage.Events().Dispatch(engine::InputEvent::Down(press));
     Frame();
@@ -243,7 +370,8 @@ void ClassicScreenRig::Tap(engine::Vector2 at) {
 
 std::vector<Vector2Int> ClassicScreenRig::PieceCells() const {
     std::vector<Vector2Int> cells;
-    const UI::GameBoard& board = *Screen()->Board();
+    const UI::GameBoard& board =
+        AdventureScreen() ? *AdventureScreen()->Board() : *Screen()->Board();
     for (int x = 0; x < board.ColumnCount(); ++x)
         for (int y = 0; y < board.RowCount(); ++y)
             if (board.GetBlockByPos(x, y)) cells.push_back({x, y});

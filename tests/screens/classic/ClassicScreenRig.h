@@ -4,6 +4,8 @@
 
 #include "ad_sdk/glue/AdComponent.h"
 #include "app_shell/account/AccountComponent.h"
+#include "app_shell/adventure/AdventureComponent.h"
+#include "app_shell/analytics/IAnalyticsEventSink.h"
 #include "app_shell/analytics/IUserPropertySink.h"
 #include "app_shell/entity/EntityManagerComponent.h"
 #include "app_shell/theme/ThemeComponent.h"
@@ -11,6 +13,7 @@
 #include "app_shell/ui/UIManagerComponent.h"
 #include "app_shell/utility/IDateTimeClock.h"
 #include "engine/core/ManualClock.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Stage.h"
 #include "engine/tween/TweenManager.h"
@@ -23,6 +26,7 @@
 #include "framework/ui/UIManager.h"
 #include "game_rules/ports/ISoundManager.h"
 #include "game_rules/records/GameSnapshotData.h"
+#include "screens/adventure/UIGameAdventure.h"
 #include "screens/classic/UIGameClassic.h"
 #include "screens/game/ClassicRig.h"
 #include "screens/game/Shapes.h"
@@ -44,6 +48,11 @@ class FixedDateClock final : public Utility::IDateTimeClock {
   public:
     std::chrono::sys_seconds UtcNow() const override;
     std::optional<std::chrono::year_month_day> LocalDate(std::chrono::sys_seconds) const override;
+};
+
+class NoAnalyticsEvents final : public Analytics::IAnalyticsEventSink {
+  public:
+    void OnEvent(std::string_view, const Analytics::AnalyticsParams&) override {}
 };
 
 class NoUserProperties final : public Analytics::IUserPropertySink {
@@ -79,6 +88,16 @@ class ClassicScreenRig {
         return done();
     }
 
+    // Opens the Adventure screen on that level and runs until its game exists.
+    UI::UIGameAdventure& OpenAdventure(UI::AdventureLevelState stage);
+    // Opens it and runs until the banner has gone and the first set is out.
+    UI::UIGameAdventure& OpenAdventureScreen(UI::AdventureLevelState stage);
+    UI::UIGameAdventure* AdventureScreen() const;
+    GameLogic::BlockGameAdventure& AdventureGame() const;
+    bool IsAdventureWaitingForPlayer() const;
+    // Puts a level file where the adventure package has level `level.Level` of the adventure.
+    void WriteLevel(const GameLogic::AdventureGameLevelConfig& level, int adventureId = 1) const;
+
     // Opens the Classic screen and runs until its game exists.
     UI::UIGameClassic& Open();
     // Opens it and runs until its game is playing and the offer has shown.
@@ -90,7 +109,8 @@ class ClassicScreenRig {
 
     engine::Vector2 SlotCentre(int slot) const;
     engine::Vector2 CellCentre(Vector2Int cell) const;
-    // Picks up the slot's group, moves its shape cell (0, 0) onto the point and lets go.
+    // Picks up the slot's group, moves its shape cell (0, 0) onto the point and lets go (on
+    // the open Adventure screen when there is one, else on the Classic screen).
     void DropAt(int slot, engine::Vector2 anchorTarget);
     void Drop(int slot, Vector2Int cell) { DropAt(slot, CellCentre(cell)); }
     void Tap(engine::Vector2 at);
@@ -139,6 +159,14 @@ class ClassicScreenRig {
     screens_test::ScriptedFactory generators;
     test_support::RecordingSound sound;
     FrameworkComponents::AdComponent ad;
+    // The adventure package as the level editor sees it: the files in a folder of the player's,
+    // read in place, so a test writes a level and the screen opens it (WriteLevel).
+    engine::HttpClient http{loop.Queue(), 1};
+    NoAnalyticsEvents analyticsEvents;
+    std::filesystem::path packFolder;
+    FrameworkComponents::AdventureComponent adventure;
+    // The treasure flight icons made so far.
+    std::vector<UI::TreasureCollectEffect*> flightIcons;
 
   private:
     class Services;

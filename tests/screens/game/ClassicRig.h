@@ -41,7 +41,8 @@ class ScriptedFactory final : public GameLogic::IBlockGeneratorFactory {
         const GameLogic::IGameStateData&,
         std::shared_ptr<const GameLogic::AdventureGameLevelConfig>,
         GameLogic::TreasureCollectionCounter&) override {
-        throw std::logic_error("ScriptedFactory - Classic only");
+        // Adventure levels are dealt from the same script.
+        return std::make_unique<ScriptedGenerator>(sets);
     }
     std::deque<BlockGroupDataList> sets;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ad_sdk/ads/HouseAdScreen.h"
 #include "ad_sdk/glue/AdShowParam.h"
 #include "engine/async/Task.h"
 
@@ -9,12 +10,23 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
+namespace GameFramework {
+class UIFormLogic;
+class UIManager;
+}  // namespace GameFramework
+
 namespace Velmora::scripts::FrameworkComponents {
 
 // Remote per-placement switch of interstitials.
 class AdConstant {
   public:
     using AdSwitch = std::map<std::string, bool, std::less<>>;
+    // The value handed to the SDK start-up: a newly loaded banner shows by itself.
+    static constexpr bool IsAutoShowBanner = true;
 
     // The remote "ad_switch" text read as a JSON object of placement names to booleans; an
     // empty text, one that is not such an object, or null gives the empty map (every
@@ -24,14 +36,19 @@ class AdConstant {
     static AdSwitch GetAdSwitch();
 };
 
-// The game's one door to ads. Its start-up starts the SDK (remote configuration), a frame
-// later. The screens ask it for interstitials by placement. The SDK's ad orchestrator is not
-// part of this build yet, so no interstitial is ever shown: every request runs its callback at
-// once and answers false, and the game goes straight on, as it does when a real provider has
-// nothing to show.
+// The game's one door to ads. Its start-up starts the SDK (remote configuration and the ad
+// orchestrator) a frame later, with the "AdBreak" UI group as the canvas of the SDK's views.
+// The screens ask it for interstitials by placement and for the revival's rewarded video;
+// every caller's callback runs exactly once: after the ad, or at once when none shows.
 class AdComponent {
   public:
     using Callback = std::function<void()>;
+    using VideoCallback = std::function<void(bool)>;
+
+    AdComponent() = default;
+    // `ui` holds the "AdBreak" group; `loadPicture` brings the house ads' pictures.
+    AdComponent(GameFramework::UIManager* ui, ZQ::HousePictureLoader loadPicture)
+        : ui_(ui), loadPicture_(std::move(loadPicture)) {}
 
     // Start-up hook of the entry object: the SDK starts in the next frame (on the frame loop
     // of this thread). Later calls (a restart of start-up) change nothing.
@@ -41,15 +58,30 @@ class AdComponent {
     // Otherwise the callback (when given) runs before the call returns and the answer is false.
     bool ShowInterstitial(Callback callback, const DataStruct::AdShowParam& param);
 
+    // Whether a rewarded video can be shown now.
+    bool IsRewardedVideoReady() const;
+    // True when a video show started; the callback gets true once it was watched to the end,
+    // false when it was closed early or could not show (at once when none is ready).
+    bool ShowRewardedVideo(VideoCallback callback, const DataStruct::AdShowParam& param);
+
+    // The banner gate of the orchestrator: no banner over the adventure map.
+    static bool CheckShowBannerCallback();
+    static bool AllowsBanner(const GameFramework::UIFormLogic* topForm);
+
     // True for a placement without a name, one the switch does not list, or one it lists as
     // true.
     static bool CheckIsSceneShowAd(const std::optional<std::string>& sceneName);
     static bool CheckIsSceneShowAd(const std::optional<std::string>& sceneName,
                                    const AdConstant::AdSwitch& adSwitch);
 
+    engine::GameObject* AdCanvas() const { return adCanvas_; }
+
   private:
     engine::Task<void> StartSdk();
 
+    GameFramework::UIManager* ui_ = nullptr;
+    ZQ::HousePictureLoader loadPicture_;
+    engine::GameObject* adCanvas_ = nullptr;
     // Held, so a component that goes before its frame takes the start with it.
     engine::Task<void> sdkStartup_;
 };

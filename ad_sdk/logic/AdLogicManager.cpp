@@ -51,6 +51,7 @@ void AdLogicManager::Update(double elapsedSeconds) {
 
 void AdLogicManager::OnInit() {
     InitRemoteConfig();
+    if (orchestratorStart_) StartAdOrchestrator(*orchestratorStart_);
 }
 
 void AdLogicManager::InitRemoteConfig() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ad_sdk/ads/AdStartup.h"
 #include "ad_sdk/config/RemoteMode.h"
 #include "ad_sdk/core/Singleton.h"
 #include "ad_sdk/logic/ZQSdkSettings.h"
@@ -13,8 +14,8 @@ namespace ZQ {
 
 // The SDK's start-up: reads the SDK settings (log mask, configuration-source mode), checks the
 // platform services the SDK depends on, then starts remote configuration with its sources.
-// The analytics fan-out, notifications and the ad orchestrator are not part of this build; they
-// start from OnInit when they are.
+// OnInit also starts the ad orchestrator (it waits for the configuration itself). The analytics
+// fan-out and notifications are not part of this build; they start from OnInit when they are.
 //
 // The game's ad component calls Init once, a frame after launch. The application hands over
 // where things are (SetPlatform) before that and calls Update once a frame: the dependency check
@@ -35,6 +36,8 @@ class AdLogicManager : public Singleton<AdLogicManager> {
     static constexpr std::string_view ServiceConfigFileName = "remote_config.json";
 
     void SetPlatform(Platform platform) { platform_ = std::move(platform); }
+    // What the ad orchestrator starts with; without it no ads start.
+    void SetOrchestratorStart(AdOrchestratorStart start) { orchestratorStart_ = std::move(start); }
 
     // The full start-up; only the first call with a platform has effect.
     void Init();
@@ -58,6 +61,7 @@ class AdLogicManager : public Singleton<AdLogicManager> {
   private:
     std::optional<Platform> platform_;
     std::optional<ZQSdkSettings> settings_;
+    std::optional<AdOrchestratorStart> orchestratorStart_;
     RemoteMode remoteConfigMode_ = RemoteMode::Engine;
     // The answer of the dependency check, taken up in the next frame.
     std::optional<DependencyStatus> pendingCheck_;

@@ -1,5 +1,6 @@
 #include "app_shell/application/SdkRuntime.h"
 
+#include "ad_sdk/ads/AdSdk.h"
 #include "ad_sdk/config/AdConfig.h"
 #include "ad_sdk/core/Messenger.h"
 #include "ad_sdk/core/ZQLog.h"
@@ -17,7 +18,14 @@ SdkRuntime::SdkRuntime(GameFramework::BaseComponent& base,
     ForgetSdk();
     engine::KeyValueStore::Shared().Open(playerFolder / std::string(kPrefsFileName));
     ZQ::AdLogicManager::Instance()->SetPlatform({shippedDataFolder, playerFolder});
-    pauseHook_ = base.AddPauseHook([this] { SavePrefs("pause"); });
+    pauseHook_ = base.AddPauseHook([this] {
+        SavePrefs("pause");
+        if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance()) ads->OnApplicationPause(true);
+    });
+    // The window restored: a long absence may bring a resume ad.
+    resumeHook_ = base.AddResumeHook([] {
+        if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance()) ads->OnApplicationPause(false);
+    });
     quitHook_ = base.AddQuitHook([this] { SavePrefs("quit"); });
 }
 
@@ -31,6 +39,7 @@ SdkRuntime::~SdkRuntime() {
 }
 
 void SdkRuntime::ForgetSdk() {
+    ZQ::AdSdk::Reset();
     ZQ::AdLogicManager::Reset();
     ZQ::AdConfig::Reset();
 }
@@ -38,6 +47,7 @@ void SdkRuntime::ForgetSdk() {
 void SdkRuntime::Update(const engine::Time& time) {
     if (ZQ::AdLogicManager* sdk = ZQ::AdLogicManager::Instance())
         sdk->Update(time.UnscaledDeltaTime());
+    if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance()) ads->Update(time.UnscaledDeltaTime());
     engine::KeyValueStore& store = engine::KeyValueStore::Shared();
     if (store.HasUnsavedChanges() && !frameSaveFailed_) frameSaveFailed_ = !store.Save();
 }

@@ -17,7 +17,8 @@ namespace Velmora::scripts::AppShell {
 // keeps the store on disk: at the end of a frame that changed it, when the app is paused or
 // quits, and at the end of the run.
 //
-// The SDK itself is started by the game's ad component; each run starts it from nothing.
+// It also hands the window's minimise and restore to the ad orchestrator (resume ads). The SDK
+// itself is started by the game's ad component; each run starts it from nothing.
 class SdkRuntime {
   public:
     static constexpr std::string_view kPrefsFileName = "prefs.json";
@@ -39,6 +40,7 @@ class SdkRuntime {
     // A failed save is not tried again every frame; pause and quit still try.
     bool frameSaveFailed_ = false;
     GameFramework::BaseComponent::Hook::Handle pauseHook_;
+    GameFramework::BaseComponent::Hook::Handle resumeHook_;
     GameFramework::BaseComponent::Hook::Handle quitHook_;
 };
 

@@ -1,5 +1,6 @@
 #include "app_shell/ui/UIManagerComponent.h"
 
+#include "ad_sdk/ads/AdSdk.h"
 #include "app_shell/entry/GameEntry.h"
 #include "app_shell/framework_ext/UGuiForm.h"
 #include "app_shell/ui/UIGameFormData.h"
@@ -53,7 +54,7 @@ void UIManagerComponent::Init() {
             RunCallbacks(e.SerialId, nullptr, e.ErrorMessage);
         });
     int depth = 0;
-    for (const char* name : {kDefaultGroup, kToastGroup}) {
+    for (const char* name : {kDefaultGroup, kToastGroup, kAdBreakGroup}) {
         if (!ui_.HasUIGroup(name)) ui_.AddUIGroup(name, depth);
         ++depth;
         engine::GameObject& object = ui_.GetUIGroup(name)->GroupObject();
@@ -175,6 +176,8 @@ UIFormLogic* UIManagerComponent::GetTopUIForm() {
 }
 
 void UIManagerComponent::OnBackKey() {
+    // A full-screen ad takes the key first: Escape closes the ad, not the screen under it.
+    if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance(); ads != nullptr && ads->OnBackKey()) return;
     ui_.GetAllLoadedUIForms(loadedForms_);
     if (loadedForms_.size() < 2) return;
     auto* form = dynamic_cast<REDivu::GFExtend::UGuiForm*>(loadedForms_.front());

@@ -43,6 +43,8 @@ class UIManagerComponent final : public engine::IUpdatable {
     static constexpr int kFormOpen = -3;
     static constexpr const char* kDefaultGroup = "Default";
     static constexpr const char* kToastGroup = "Toast";
+    // Over everything: the SDK's views (full-screen ads, the banner, the ad-break overlay).
+    static constexpr const char* kAdBreakGroup = "AdBreak";
 
     using OpenCallback =
         std::function<void(GameFramework::UIFormLogic* form, std::optional<std::string> error)>;

@@ -1,8 +1,10 @@
 #include "screens/app/GameScreens.h"
 
 #include "ad_sdk/glue/AdComponent.h"
+#include "ad_sdk/glue/HousePictures.h"
 #include "app_shell/application/Application.h"
 #include "app_shell/application/GameRulesContext.h"
+#include "app_shell/builtin/AssetLoader.h"
 #include "app_shell/entity/EntityManagerComponent.h"
 #include "app_shell/entry/GameEntry.h"
 #include "app_shell/pool/GameItemPoolComponent.h"
@@ -88,8 +90,12 @@ class GameScreensRuntime {
   public:
     GameScreensRuntime(GameFramework::UIManager& ui, GameFramework::EntityManager& entity,
                        GameFramework::EventBus& event,
-                       FrameworkComponents::GameItemPoolComponent& pools)
-        : ui_(ui), entities(entity, event), viewPool(pools) {}
+                       FrameworkComponents::GameItemPoolComponent& pools,
+                       GameFramework::ResourceManager& resources)
+        : ui_(ui),
+          ad(&ui, FrameworkComponents::HousePicturesThrough(Asset::LoadThrough(resources))),
+          entities(entity, event),
+          viewPool(pools) {}
     ~GameScreensRuntime() { ui_.CloseAllLoadedUIForms(); }
     GameScreensRuntime(const GameScreensRuntime&) = delete;
     GameScreensRuntime& operator=(const GameScreensRuntime&) = delete;
@@ -114,8 +120,8 @@ void InstallGameScreens(AppShell::Application& app) {
     auto& pools =
         Require<FrameworkComponents::GameItemPoolComponent>(registry, GameEntry::kGameItemPool);
 
-    GameScreensRuntime& runtime =
-        app.Own("GameScreens", std::make_unique<GameScreensRuntime>(ui, entity, event, pools));
+    GameScreensRuntime& runtime = app.Own(
+        "GameScreens", std::make_unique<GameScreensRuntime>(ui, entity, event, pools, resources));
     registry.Add(GameEntry::kAd, runtime.ad, [&runtime] { runtime.ad.Init(); });
     registry.Add(GameEntry::kEntityManager, runtime.entities,
                  [&runtime] { runtime.entities.Init(); });

@@ -54,6 +54,14 @@ engine::Task<void> AdComponent::StartSdk() {
     }
 }
 
+void AdComponent::ShowBanner() {
+    if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance()) ads->ShowBanner();
+}
+
+void AdComponent::HideBanner() {
+    if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance()) ads->HideBanner();
+}
+
 bool AdComponent::AllowsBanner(const GameFramework::UIFormLogic* topForm) {
     return dynamic_cast<const UI::IAdventureMapForm*>(topForm) == nullptr;
 }

@@ -64,6 +64,10 @@ class AdComponent {
     // false when it was closed early or could not show (at once when none is ready).
     bool ShowRewardedVideo(VideoCallback callback, const DataStruct::AdShowParam& param);
 
+    // The screens' banner calls (the game screens, and the adventure map, which hides the
+    // banner while it is open).
+    static void ShowBanner();
+    static void HideBanner();
     // The banner gate of the orchestrator: no banner over the adventure map.
     static bool CheckShowBannerCallback();
     static bool AllowsBanner(const GameFramework::UIFormLogic* topForm);

@@ -109,8 +109,9 @@ TEST(AdComponentBanner, NoBannerOverTheAdventureMap) {
 class AdComponentWithAds : public ad_test::AdSdkTest {
   protected:
     void SetUp() override {
-        Start("ad_provider,options,b=1\nvideo_opts,options,b_v=1\nbanner_opts,options,b_b=1\n"
-              "full_opts_extra,options,full_mode=1;cd=45\n");
+        Start(
+            "ad_provider,options,b=1\nvideo_opts,options,b_v=1\nbanner_opts,options,b_b=1\n"
+            "full_opts_extra,options,full_mode=1;cd=45\n");
     }
     AdComponent ad;
 };
@@ -124,7 +125,11 @@ TEST_F(AdComponentWithAds, RewardedVideoAnswersExactlyOnceOnEveryRoad) {
         std::vector<bool> results;
     };
     const Road roads[] = {
-        {"watched", true, {AdEvent::rewardvideo_finished, AdEvent::rewardvideo_closed}, true, {true}},
+        {"watched",
+         true,
+         {AdEvent::rewardvideo_finished, AdEvent::rewardvideo_closed},
+         true,
+         {true}},
         {"closed early", true, {AdEvent::rewardvideo_closed}, true, {false}},
         {"failed to show", true, {AdEvent::rewardvideo_show_failed}, true, {false}},
         {"no fill", false, {}, false, {false}},

@@ -49,7 +49,8 @@ engine::Task<void> AdComponent::StartSdk() {
     if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance())
         ads->checkShowBannerCallback = [] { return CheckShowBannerCallback(); };
     if (ZQ::AdLogicManager* sdk = ZQ::AdLogicManager::Instance()) {
-        sdk->SetOrchestratorStart({adCanvas_, AdConstant::IsAutoShowBanner, loadPicture_});
+        if (showAds_)
+            sdk->SetOrchestratorStart({adCanvas_, AdConstant::IsAutoShowBanner, loadPicture_});
         sdk->Init();
     }
 }

@@ -46,9 +46,12 @@ class AdComponent {
     using VideoCallback = std::function<void(bool)>;
 
     AdComponent() = default;
-    // `ui` holds the "AdBreak" group; `loadPicture` brings the house ads' pictures.
-    AdComponent(GameFramework::UIManager* ui, ZQ::HousePictureLoader loadPicture)
-        : ui_(ui), loadPicture_(std::move(loadPicture)) {}
+    // `ui` holds the "AdBreak" group; `loadPicture` brings the house ads' pictures. Without
+    // `showAds` the SDK starts without its ad orchestrator: nothing shows, callers go on at
+    // once.
+    AdComponent(GameFramework::UIManager* ui, ZQ::HousePictureLoader loadPicture,
+                bool showAds = true)
+        : ui_(ui), loadPicture_(std::move(loadPicture)), showAds_(showAds) {}
 
     // Start-up hook of the entry object: the SDK starts in the next frame (on the frame loop
     // of this thread). Later calls (a restart of start-up) change nothing.
@@ -85,6 +88,7 @@ class AdComponent {
 
     GameFramework::UIManager* ui_ = nullptr;
     ZQ::HousePictureLoader loadPicture_;
+    bool showAds_ = true;
     engine::GameObject* adCanvas_ = nullptr;
     // Held, so a component that goes before its frame takes the start with it.
     engine::Task<void> sdkStartup_;

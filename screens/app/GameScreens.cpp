@@ -91,9 +91,10 @@ class GameScreensRuntime {
     GameScreensRuntime(GameFramework::UIManager& ui, GameFramework::EntityManager& entity,
                        GameFramework::EventBus& event,
                        FrameworkComponents::GameItemPoolComponent& pools,
-                       GameFramework::ResourceManager& resources)
+                       GameFramework::ResourceManager& resources, bool showAds)
         : ui_(ui),
-          ad(&ui, FrameworkComponents::HousePicturesThrough(Asset::LoadThrough(resources))),
+          ad(&ui, FrameworkComponents::HousePicturesThrough(Asset::LoadThrough(resources)),
+             showAds),
           entities(entity, event),
           viewPool(pools) {}
     ~GameScreensRuntime() { ui_.CloseAllLoadedUIForms(); }
@@ -120,8 +121,9 @@ void InstallGameScreens(AppShell::Application& app) {
     auto& pools =
         Require<FrameworkComponents::GameItemPoolComponent>(registry, GameEntry::kGameItemPool);
 
-    GameScreensRuntime& runtime = app.Own(
-        "GameScreens", std::make_unique<GameScreensRuntime>(ui, entity, event, pools, resources));
+    GameScreensRuntime& runtime =
+        app.Own("GameScreens", std::make_unique<GameScreensRuntime>(ui, entity, event, pools,
+                                                                    resources, app.AdsEnabled()));
     registry.Add(GameEntry::kAd, runtime.ad, [&runtime] { runtime.ad.Init(); });
     registry.Add(GameEntry::kEntityManager, runtime.entities,
                  [&runtime] { runtime.entities.Init(); });

@@ -30,6 +30,7 @@ class GameAdsTest : public test_support::ServedApplicationTest {
     GameAdsTest() : ServedApplicationTest("game-ads") {
         options_.Seed = 11;
         options_.InstallComponents = UI::InstallGameScreens;
+        options_.Ads = true;
     }
 
     static bool RunUntil(AppShell::Application& app, const std::function<bool()>& done) {

@@ -1,5 +1,8 @@
 #include "ad_sdk/analytics/AnalyticsManager.h"
 
+#include "ad_sdk/ads/AdBase.h"
+#include "ad_sdk/ads/AdEvent.h"
+
 #include "ad_sdk/analytics/AdEventWords.h"
 #include "ad_sdk/analytics/EventTrackingBackend.h"
 #include "ad_sdk/core/MsgDefine.h"
@@ -14,10 +17,11 @@ namespace ZQ {
 
 AnalyticsManager::~AnalyticsManager() {
     if (adEventListener_ != 0)
-        Messenger::RemoveListener<std::string, std::string>(MsgDefine::MESSAGE_ADSDK_EVENT,
-                                                            adEventListener_);
+        Messenger::RemoveListener<AdBase*, AdEvent>(MsgDefine::MESSAGE_ADSDK_EVENT,
+                                                    adEventListener_);
     if (adErrorListener_ != 0)
-        Messenger::RemoveListener<int>(MsgDefine::MESSAGE_ADSDK_ERROR_EVENT, adErrorListener_);
+        Messenger::RemoveListener<AdSdkError>(MsgDefine::MESSAGE_ADSDK_ERROR_EVENT,
+                                              adErrorListener_);
 }
 
 void AnalyticsManager::Init(Backends backends) {
@@ -44,11 +48,14 @@ void AnalyticsManager::Init(Backends backends) {
 }
 
 void AnalyticsManager::ListenToAdSdk() {
-    adEventListener_ = Messenger::AddListener<std::string, std::string>(
-        MsgDefine::MESSAGE_ADSDK_EVENT,
-        [this](std::string provider, std::string adEvent) { OnAdEvent(provider, adEvent); });
-    adErrorListener_ = Messenger::AddListener<int>(MsgDefine::MESSAGE_ADSDK_ERROR_EVENT,
-                                                   [this](int error) { OnAdSdkErrorEvent(error); });
+    // The orchestrator names a provider by its configuration name and an event by its name.
+    adEventListener_ = Messenger::AddListener<AdBase*, AdEvent>(
+        MsgDefine::MESSAGE_ADSDK_EVENT, [this](AdBase* provider, AdEvent adEvent) {
+            OnAdEvent(provider != nullptr ? provider->ToString() : std::string(), ToString(adEvent));
+        });
+    adErrorListener_ = Messenger::AddListener<AdSdkError>(
+        MsgDefine::MESSAGE_ADSDK_ERROR_EVENT,
+        [this](AdSdkError error) { OnAdSdkErrorEvent(static_cast<int>(error)); });
 }
 
 void AnalyticsManager::SetModeValidEventNameDelegate(Mode mode, ValidEventNameDelegate filter) {

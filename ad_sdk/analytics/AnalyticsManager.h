@@ -21,9 +21,8 @@ namespace ZQ {
 // in order, when Init has started every backend. A filter per backend mode may keep names away
 // from that backend (the game keeps the event-tracking service to its chosen events).
 //
-// On the SDK's bus it hears the orchestrator's ad events, MESSAGE_ADSDK_EVENT with the
-// provider's name and the event's name (std::string, std::string), and its errors,
-// MESSAGE_ADSDK_ERROR_EVENT with the error's number (int).
+// On the SDK's bus it hears the orchestrator's ad events, MESSAGE_ADSDK_EVENT with the provider
+// and the event (AdBase*, AdEvent), and its errors, MESSAGE_ADSDK_ERROR_EVENT (AdSdkError).
 //
 // Main thread only.
 class AnalyticsManager : public Singleton<AnalyticsManager> {

@@ -1,5 +1,8 @@
 #include "ad_sdk/attribution/ZQAttribution.h"
 
+#include "ad_sdk/ads/AdBase.h"
+#include "ad_sdk/ads/AdEvent.h"
+
 #include "ad_sdk/core/MsgDefine.h"
 #include "ad_sdk/core/ZQLog.h"
 #include "ad_sdk/logic/AdLogicManager.h"
@@ -14,8 +17,8 @@ constexpr std::string_view kTag = "[ZQ.Attribution]";
 
 ZQAttribution::~ZQAttribution() {
     if (adEventListener_ != 0)
-        Messenger::RemoveListener<std::string, std::string>(MsgDefine::MESSAGE_ADSDK_EVENT,
-                                                            adEventListener_);
+        Messenger::RemoveListener<AdBase*, AdEvent>(MsgDefine::MESSAGE_ADSDK_EVENT,
+                                                    adEventListener_);
 }
 
 void ZQAttribution::Init() {
@@ -29,9 +32,11 @@ void ZQAttribution::Init() {
     service.SetDebug(isDebug);
     ZQLog::Debug(kTag, fmt::format("isDebug: {0}", isDebug));
     service.Start();
-    adEventListener_ = Messenger::AddListener<std::string, std::string>(
-        MsgDefine::MESSAGE_ADSDK_EVENT,
-        [this](std::string provider, std::string adEvent) { OnAdEventCallback(provider, adEvent); });
+    adEventListener_ = Messenger::AddListener<AdBase*, AdEvent>(
+        MsgDefine::MESSAGE_ADSDK_EVENT, [this](AdBase* provider, AdEvent adEvent) {
+            OnAdEventCallback(provider != nullptr ? provider->ToString() : std::string(),
+                              ToString(adEvent));
+        });
 }
 
 void ZQAttribution::SetEvent(std::string_view eventName) {

@@ -1,11 +1,15 @@
 #include "ad_sdk/glue/AdComponent.h"
 
+#include "ad_sdk/ads/AdSdk.h"
 #include "ad_sdk/analytics/AnalyticsManager.h"
 #include "ad_sdk/config/AdConfig.h"
 #include "ad_sdk/logic/AdLogicManager.h"
 #include "app_shell/entry/GameEntry.h"
+#include "app_shell/ui/IAdventureMapForm.h"
+#include "app_shell/ui/UIManagerComponent.h"
 #include "engine/async/Delay.h"
 #include "engine/core/Log.h"
+#include "framework/ui/UIGroup.h"
 #include "framework/ui/UIManager.h"
 
 #include <nlohmann/json.hpp>
@@ -55,22 +59,45 @@ void AdComponent::ReportAdShow(bool success, std::string_view type,
 
 void AdComponent::Init() {
     if (sdkStartup_.IsValid()) return;
-    if (GameEntry::UI != nullptr) {
-        if (GameFramework::UIGroup* group = GameEntry::UI->GetUIGroup(kAdBreakGroup))
+    if (ui_ != nullptr) {
+        if (GameFramework::UIGroup* group = ui_->GetUIGroup(UIManagerComponent::kAdBreakGroup))
             adCanvas_ = &group->GroupObject();
     }
     if (adCanvas_ == nullptr)
         engine::Log::Warning("AdComponent - No '{0}' UI group; the SDK starts without its canvas",
-                             kAdBreakGroup);
+                             UIManagerComponent::kAdBreakGroup);
     sdkStartup_ = StartSdk();
 }
 
 engine::Task<void> AdComponent::StartSdk() {
     co_await engine::NextFrame();
-    if (ZQ::AdLogicManager* sdk = ZQ::AdLogicManager::Instance()) sdk->Init(adCanvas_);
+    if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance())
+        ads->checkShowBannerCallback = [] { return CheckShowBannerCallback(); };
+    if (ZQ::AdLogicManager* sdk = ZQ::AdLogicManager::Instance()) {
+        if (showAds_)
+            sdk->SetOrchestratorStart({adCanvas_, AdConstant::IsAutoShowBanner, loadPicture_});
+        sdk->Init(adCanvas_);
+    }
     if (ZQ::AnalyticsManager* analytics = ZQ::AnalyticsManager::Instance())
         analytics->SetModeValidEventNameDelegate(ZQ::AnalyticsAbstract::Mode::EventTracking,
                                                  &AdComponent::IsTrackingValidName);
+}
+
+void AdComponent::ShowBanner() {
+    if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance()) ads->ShowBanner();
+}
+
+void AdComponent::HideBanner() {
+    if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance()) ads->HideBanner();
+}
+
+bool AdComponent::AllowsBanner(const GameFramework::UIFormLogic* topForm) {
+    return dynamic_cast<const UI::IAdventureMapForm*>(topForm) == nullptr;
+}
+
+bool AdComponent::CheckShowBannerCallback() {
+    UIManagerComponent* manager = GameEntry::UIManager;
+    return manager == nullptr || AllowsBanner(manager->GetTopUIForm());
 }
 
 bool AdComponent::CheckIsSceneShowAd(const std::optional<std::string>& sceneName,
@@ -85,17 +112,45 @@ bool AdComponent::CheckIsSceneShowAd(const std::optional<std::string>& sceneName
 }
 
 bool AdComponent::ShowInterstitial(Callback callback, const DataStruct::AdShowParam& param) {
+    const std::string scene = param.AdScene.value_or("");
     if (!CheckIsSceneShowAd(param.AdScene)) {
+        engine::Log::Info("AdComponent - interstitial '{0}' switched off", scene);
         if (callback) callback();
         return false;
     }
-    // The orchestrator's paced show would be asked here; without one no provider has anything
-    // to show, which is a refused request.
-    engine::Log::Debug("AdComponent - no interstitial to show for '{0}'",
-                       param.AdScene.value_or(""));
+    ZQ::AdSdk* ads = ZQ::AdSdk::Instance();
+    const std::vector<std::string>* exclude = param.exclude.empty() ? nullptr : &param.exclude;
+    if (ads != nullptr && ads->ShowSmartInterstitial(0, exclude, callback)) {
+        engine::Log::Info("AdComponent - interstitial '{0}' shows", scene);
+        ReportAdShow(true, "interstitial", param);
+        return true;
+    }
+    engine::Log::Info("AdComponent - no interstitial for '{0}'", scene);
     if (callback) callback();
     ReportAdShow(false, "interstitial", param);
     return false;
+}
+
+bool AdComponent::IsRewardedVideoReady() const {
+    const ZQ::AdSdk* ads = ZQ::AdSdk::Instance();
+    return ads != nullptr && ads->IsVideoReady();
+}
+
+bool AdComponent::ShowRewardedVideo(VideoCallback callback,
+                                    const DataStruct::AdShowParam& param) {
+    ZQ::AdSdk* ads = ZQ::AdSdk::Instance();
+    if (ads == nullptr || !ads->IsVideoReady() || ads->IsVideoPending()) {
+        engine::Log::Info("AdComponent - no rewarded video ready");
+        ReportAdShow(false, "rewarded", param);
+        if (callback) callback(false);
+        return false;
+    }
+    ads->ShowRewardedVideo([callback = std::move(callback), param](bool success) {
+        engine::Log::Info("AdComponent - rewarded video watched to the end: {0}", success);
+        ReportAdShow(success, "rewarded", param);
+        if (callback) callback(success);
+    });
+    return true;
 }
 
 }  // namespace Velmora::scripts::FrameworkComponents

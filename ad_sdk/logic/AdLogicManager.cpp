@@ -158,9 +158,12 @@ void AdLogicManager::InitRemoteConfig() {
 void AdLogicManager::InitAdSdk() {
     if (adSdkStarted_) return;
     adSdkStarted_ = true;
-    // The ad orchestrator starts here: AdSdk::Init(canvasGo_, the provider factory, auto-show
-    // banner), then its ad-break overlay hook. Its requests wait for remote configuration.
+    // Its requests wait for remote configuration by themselves.
     ZQLog::IntegrationLog("Init...AdSdk");
+    if (orchestratorStart_) {
+        if (orchestratorStart_->canvas == nullptr) orchestratorStart_->canvas = canvasGo_;
+        StartAdOrchestrator(*orchestratorStart_);
+    }
 }
 
 }  // namespace ZQ

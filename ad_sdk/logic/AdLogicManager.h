@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ad_sdk/ads/AdStartup.h"
 #include "ad_sdk/config/RemoteMode.h"
 #include "ad_sdk/core/Singleton.h"
 #include "ad_sdk/logic/GDPRConfirm.h"
@@ -47,6 +48,8 @@ class AdLogicManager : public Singleton<AdLogicManager> {
     static constexpr std::string_view TestDevicesFileName = "test_devices.txt";
 
     void SetPlatform(Platform platform) { platform_ = std::move(platform); }
+    // What the ad orchestrator starts with; without it no ads start.
+    void SetOrchestratorStart(AdOrchestratorStart start) { orchestratorStart_ = std::move(start); }
 
     // The full start-up; only the first call with a platform has effect. `canvas` is the ad
     // canvas the SDK's own views (the ad-break overlay) go under; without one the configuration
@@ -91,6 +94,7 @@ class AdLogicManager : public Singleton<AdLogicManager> {
 
     std::optional<Platform> platform_;
     std::optional<ZQSdkSettings> settings_;
+    std::optional<AdOrchestratorStart> orchestratorStart_;
     RemoteMode remoteConfigMode_ = RemoteMode::Engine;
     engine::GameObject* canvasGo_ = nullptr;
     std::vector<std::string> testDevices_;

@@ -454,6 +454,10 @@ GameFramework::ProcedureManager& Application::Procedures() {
 Procedure::LaunchView& Application::LaunchView() {
     return services_->View;
 }
+bool Application::AdsEnabled() const {
+    return services_->Options.Ads;
+}
+
 const std::string& Application::ServerAddress() const {
     return services_->ServerAddress;
 }

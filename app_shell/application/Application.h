@@ -59,6 +59,9 @@ struct ApplicationOptions {
     // Every frame advances the game's time by this much, however long it took: headless runs
     // repeat exactly. Ignored when Clock is given.
     std::optional<engine::Duration> FixedStep;
+    // The house ads load and show. Tests of other things switch them off: the ads' network
+    // loads in real time and would cover a screen at an instant no test can foresee.
+    bool Ads = true;
     // Adds the components of the layers above (ads, screens) once the services exist and
     // before start-up begins, so the first launch already finds them.
     std::function<void(Application&)> InstallComponents;
@@ -97,6 +100,7 @@ class Application {
     Procedure::LaunchView& LaunchView();
     // The content server this run talks to.
     const std::string& ServerAddress() const;
+    bool AdsEnabled() const;
     std::int64_t FrameCount() const;
 
     // Keeps a component of a layer above this one (ads, screens) for the whole run and

@@ -2,6 +2,7 @@
 
 #include "ad_sdk/attribution/ZQAttribution.h"
 #include "ad_sdk/analytics/AnalyticsManager.h"
+#include "ad_sdk/ads/AdSdk.h"
 #include "ad_sdk/config/AdConfig.h"
 #include "ad_sdk/core/Messenger.h"
 #include "ad_sdk/core/ZQLog.h"
@@ -35,6 +36,11 @@ SdkRuntime::SdkRuntime(GameFramework::BaseComponent& base, engine::HttpClient& h
         if (ZQ::AnalyticsManager* analytics = ZQ::AnalyticsManager::Instance())
             analytics->OnApplicationPause(true);
         SavePrefs("pause");
+        if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance()) ads->OnApplicationPause(true);
+    });
+    // The window restored: a long absence may bring a resume ad.
+    resumeHook_ = base.AddResumeHook([] {
+        if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance()) ads->OnApplicationPause(false);
     });
     quitHook_ = base.AddQuitHook([this] { SavePrefs("quit"); });
 }
@@ -49,6 +55,7 @@ SdkRuntime::~SdkRuntime() {
 }
 
 void SdkRuntime::ForgetSdk() {
+    ZQ::AdSdk::Reset();
     // The downloader first: it cancels its request while the client is still there.
     ZQ::AssetDownloader::Reset();
     ZQ::NotificationManager::Reset();
@@ -61,6 +68,7 @@ void SdkRuntime::ForgetSdk() {
 void SdkRuntime::Update(const engine::Time& time) {
     if (ZQ::AdLogicManager* sdk = ZQ::AdLogicManager::Instance())
         sdk->Update(time.UnscaledDeltaTime());
+    if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance()) ads->Update(time.UnscaledDeltaTime());
     engine::KeyValueStore& store = engine::KeyValueStore::Shared();
     if (store.HasUnsavedChanges() && !frameSaveFailed_) frameSaveFailed_ = !store.Save();
 }

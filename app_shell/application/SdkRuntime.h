@@ -21,7 +21,8 @@ namespace Velmora::scripts::AppShell {
 // player's folder for the download queue's cache, the notification service (which records the
 // reminders in the player's folder) and the attribution service of this build.
 //
-// The SDK itself is started by the game's ad component; each run starts it from nothing.
+// It also hands the window's minimise and restore to the ad orchestrator (resume ads). The SDK
+// itself is started by the game's ad component; each run starts it from nothing.
 class SdkRuntime {
   public:
     static constexpr std::string_view kPrefsFileName = "prefs.json";
@@ -49,6 +50,7 @@ class SdkRuntime {
     // A failed save is not tried again every frame; pause and quit still try.
     bool frameSaveFailed_ = false;
     GameFramework::BaseComponent::Hook::Handle pauseHook_;
+    GameFramework::BaseComponent::Hook::Handle resumeHook_;
     GameFramework::BaseComponent::Hook::Handle quitHook_;
 };
 

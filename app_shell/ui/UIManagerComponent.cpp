@@ -1,5 +1,6 @@
 #include "app_shell/ui/UIManagerComponent.h"
 
+#include "ad_sdk/ads/AdSdk.h"
 #include "app_shell/entry/GameEntry.h"
 #include "app_shell/framework_ext/UGuiForm.h"
 #include "app_shell/ui/UIGameFormData.h"
@@ -175,6 +176,8 @@ UIFormLogic* UIManagerComponent::GetTopUIForm() {
 }
 
 void UIManagerComponent::OnBackKey() {
+    // A full-screen ad takes the key first: Escape closes the ad, not the screen under it.
+    if (ZQ::AdSdk* ads = ZQ::AdSdk::Instance(); ads != nullptr && ads->OnBackKey()) return;
     ui_.GetAllLoadedUIForms(loadedForms_);
     if (loadedForms_.size() < 2) return;
     auto* form = dynamic_cast<REDivu::GFExtend::UGuiForm*>(loadedForms_.front());

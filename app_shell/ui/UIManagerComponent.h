@@ -43,7 +43,7 @@ class UIManagerComponent final : public engine::IUpdatable {
     static constexpr int kFormOpen = -3;
     static constexpr const char* kDefaultGroup = "Default";
     static constexpr const char* kToastGroup = "Toast";
-    // Over everything: the ad SDK's own views (the ad-break overlay).
+    // Over everything: the SDK's views (full-screen ads, the banner, the ad-break overlay).
     static constexpr const char* kAdBreakGroup = "AdBreak";
 
     using OpenCallback =

@@ -3,8 +3,10 @@
 #include "ad_sdk/glue/AdComponent.h"
 #include "ad_sdk/glue/ZQComponent.h"
 #include "app_shell/account/AccountComponent.h"
+#include "ad_sdk/glue/HousePictures.h"
 #include "app_shell/application/Application.h"
 #include "app_shell/application/GameRulesContext.h"
+#include "app_shell/builtin/AssetLoader.h"
 #include "app_shell/entity/EntityManagerComponent.h"
 #include "app_shell/entry/GameEntry.h"
 #include "app_shell/pool/GameItemPoolComponent.h"
@@ -115,8 +117,14 @@ class GameScreensRuntime {
     GameScreensRuntime(GameFramework::UIManager& ui, GameFramework::EntityManager& entity,
                        GameFramework::EventBus& event,
                        FrameworkComponents::GameItemPoolComponent& pools,
-                       FrameworkComponents::ZQComponent::Services analytics)
-        : ui_(ui), zq(std::move(analytics)), entities(entity, event), viewPool(pools) {}
+                       FrameworkComponents::ZQComponent::Services analytics,
+                       GameFramework::ResourceManager& resources, bool showAds)
+        : ui_(ui),
+          ad(&ui, FrameworkComponents::HousePicturesThrough(Asset::LoadThrough(resources)),
+             showAds),
+          zq(std::move(analytics)),
+          entities(entity, event),
+          viewPool(pools) {}
     ~GameScreensRuntime() { ui_.CloseAllLoadedUIForms(); }
     GameScreensRuntime(const GameScreensRuntime&) = delete;
     GameScreensRuntime& operator=(const GameScreensRuntime&) = delete;
@@ -164,11 +172,12 @@ void InstallScreens(AppShell::Application& app, GameScreenOptions options) {
             const auto size = host.Display().ScreenSize();
             return std::pair<int, int>{static_cast<int>(size.x), static_cast<int>(size.y)};
         },
-        // No provider of this build loads rewarded videos yet.
-        [] { return false; }, [&host] { return host.Loop().GetTime().UnscaledTimeSinceStart(); }};
+        [] { return GameEntry::Ad != nullptr && GameEntry::Ad->IsRewardedVideoReady(); },
+        [&host] { return host.Loop().GetTime().UnscaledTimeSinceStart(); }};
     GameScreensRuntime& runtime = app.Own(
-        "GameScreens",
-        std::make_unique<GameScreensRuntime>(ui, entity, event, pools, std::move(analytics)));
+        "GameScreens", std::make_unique<GameScreensRuntime>(ui, entity, event, pools,
+                                                            std::move(analytics), resources,
+                                                            app.AdsEnabled()));
     registry.Add(GameEntry::kAd, runtime.ad, [&runtime] { runtime.ad.Init(); });
     registry.Add(GameEntry::kZq, runtime.zq, [&runtime] { runtime.zq.Init(); });
     registry.Add(GameEntry::kEntityManager, runtime.entities,

@@ -90,8 +90,13 @@ TEST(AnalyticsCatalogue, AScriptedClassicGameLeavesItsEventsInOrderInTheServices
     const auto ad =
         std::find_if(app.begin(), app.end(), [](const Record& e) { return e.name == "ad_view"; });
     ASSERT_NE(ad, app.end());
+    // Whether the house network has an ad loaded by the game's end depends on the machine's
+    // speed (it loads in real time); the record's form does not.
+    const std::string result = ad->params.value("ad_result", "");
+    EXPECT_TRUE(result == "success" || result == "fail") << result;
     EXPECT_EQ(ad->params.dump(),
-              R"({"ad_type":"interstitial","ad_result":"fail","ad_source":"ClassicGameEnd"})");
+              R"({"ad_type":"interstitial","ad_result":")" + result +
+                  R"(","ad_source":"ClassicGameEnd"})");
 
     // The event-tracking service gets only the chosen names; the game-analytics service gets
     // the progression of each game.

@@ -20,6 +20,8 @@ inline Velmora::scripts::AppShell::ApplicationOptions HeadlessApplicationOptions
     options.ShippedDataFolder = GAME_SHIPPED_DATA_DIR;
     options.GeneratedDataFolder = GAME_GENERATED_DATA_DIR;
     options.ServerAddress = std::move(serverAddress);
+    // A test of ads switches them on; others must not find a screen covered by one.
+    options.Ads = false;
     return options;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "support/ScopedTempDir.h"
 #include "tests/ad_sdk/RecordingBackend.h"
+#include "tests/ad_sdk/ads/AdSdkTestBed.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -115,12 +116,15 @@ TEST_F(AnalyticsManagerTest, OrchestratorEventsAndErrorsBecomeAnalyticsWords) {
     Start();
     ClearCalls();
     using ZQ::MsgDefine;
-    for (const char* adEvent :
-         {"banner_show", "interstitial_closed", "rewardvideo_show_failed", "rewardvideo_finished"})
-        ZQ::Messenger::Broadcast<std::string, std::string>(MsgDefine::MESSAGE_ADSDK_EVENT, "medm",
-                                                           adEvent);
+    using ZQ::AdEvent;
+    ad_test::FakeProvider medm("medm", true);
+    for (AdEvent adEvent : {AdEvent::banner_show, AdEvent::interstitial_closed,
+                            AdEvent::rewardvideo_show_failed, AdEvent::rewardvideo_finished})
+        ZQ::Messenger::Broadcast<ZQ::AdBase*, AdEvent>(MsgDefine::MESSAGE_ADSDK_EVENT, &medm,
+                                                       adEvent);
     for (int error : {1, 2, 3, 4, 0})
-        ZQ::Messenger::Broadcast<int>(MsgDefine::MESSAGE_ADSDK_ERROR_EVENT, error);
+        ZQ::Messenger::Broadcast<ZQ::AdSdkError>(MsgDefine::MESSAGE_ADSDK_ERROR_EVENT,
+                                                 static_cast<ZQ::AdSdkError>(error));
     EXPECT_EQ(
         Calls(),
         (Lines{"progress: ad ADBanner Open medm", "app: ad ADBanner Open medm",

@@ -5,6 +5,7 @@
 #include "ad_sdk/logic/AdLogicManager.h"
 #include "engine/core/Log.h"
 #include "support/ParamName.h"
+#include "tests/ad_sdk/ads/AdSdkTestBed.h"
 
 #include <gtest/gtest.h>
 
@@ -103,9 +104,10 @@ TEST_F(ZQAttributionTest, NothingIsSentBeforeTheStart) {
 }
 
 TEST_F(ZQAttributionTest, HearsTheOrchestratorsAdEventsOnceStartedAndNotAfterItsEnd) {
-    const auto broadcast = [] {
-        ZQ::Messenger::Broadcast<std::string, std::string>(ZQ::MsgDefine::MESSAGE_ADSDK_EVENT,
-                                                            "medm", "banner_show");
+    ad_test::FakeProvider medm("medm", true);
+    const auto broadcast = [&medm] {
+        ZQ::Messenger::Broadcast<ZQ::AdBase*, ZQ::AdEvent>(ZQ::MsgDefine::MESSAGE_ADSDK_EVENT,
+                                                           &medm, ZQ::AdEvent::banner_show);
     };
     broadcast();
     EXPECT_TRUE(sent.empty());

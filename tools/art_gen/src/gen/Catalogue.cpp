@@ -8,6 +8,7 @@
 #include "art/BoardArt.h"
 #include "art/EffectArt.h"
 #include "art/FingerArt.h"
+#include "art/HouseAdArt.h"
 #include "art/IconArt.h"
 #include "art/LogoArt.h"
 #include "art/PraiseArt.h"
@@ -137,6 +138,14 @@ Catalogue catalogue(const TextRasterizer& text, const CatalogueOptions& options)
         c.images.push_back(picture("logo", 0, "Loading/logo.png", [t] { return logoPlate(*t); }));
         // The window shows it from the moment it opens.
         c.images.push_back(picture("app_icon", 0, "Icon/app_icon.png", [] { return appIcon(); }));
+        // The house network's placeholder ads.
+        const std::filesystem::path house = "HouseAds";
+        c.images.push_back(picture("house_interstitial", 0, house / "house_interstitial.png",
+                                   [t] { return houseAdPoster(*t, HouseAd::Interstitial); }));
+        c.images.push_back(picture("house_video", 0, house / "house_video.png",
+                                   [t] { return houseAdPoster(*t, HouseAd::Video); }));
+        c.images.push_back(picture("house_banner", 0, house / "house_banner.png",
+                                   [t] { return houseAdBanner(*t); }));
         const Theme& launch = themeById(4);
         c.images.push_back({"progress_frame", 0, "Loading/progress_frame.png",
                             [&launch] { return progressFrame(launch).image; },

@@ -2,7 +2,6 @@
 #include "app_shell/application/Application.h"
 #include "app_shell/entry/GameEntry.h"
 #include "app_shell/procedure/ProcedureGameMain.h"
-#include "engine/io/AtomicFile.h"
 #include "framework/procedure/ProcedureManager.h"
 #include "support/ServedApplicationTest.h"
 
@@ -50,14 +49,12 @@ TEST_F(AdventureInGame, StartUpPreparesThePackageAndALevelPlaysAgainOffline) {
         ASSERT_TRUE(RunUntil(app, [&] { return done.has_value(); }));
         EXPECT_TRUE(*done);
     }
-    const auto analytics = engine::ReadWholeFile(options_.DataFolder / "analytics.jsonl");
-    ASSERT_TRUE(analytics);
-    for (const char* type : {"init_adventure_package", "update_adventure_version",
-                             "update_adventure_manifest", "adventure"})
-        EXPECT_NE(analytics->find(std::string(R"("event":"download","params":{"type":")") + type +
-                                  R"(","success":"success")"),
-                  std::string::npos)
-            << type;
+    // The package came from the server into the player's folder (its "download" events are
+    // pinned by the content tests, whatever analytics sink the game runs).
+    EXPECT_TRUE(std::filesystem::is_regular_file(options_.DataFolder /
+                                                 "Packages/Adventure/PackageManifest.json"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(
+        options_.DataFolder / "Packages/Adventure/Files/Adventure/adventure_1/cover.png"));
 
     server_.Stop();
     Application offline(options_);

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <system_error>
+#include <vector>
 
 namespace GameFramework {
 
@@ -92,6 +93,21 @@ bool PackageCache::Accept(const PackageFile& file, std::uint64_t ticket, std::st
     }
     verified_[file.Name] = file.Hash;
     return true;
+}
+
+void PackageCache::RemoveLeftoverDownloads() {
+    std::error_code code;
+    if (!std::filesystem::is_directory(FilesFolder(), code)) return;
+    std::vector<std::filesystem::path> leftovers;
+    for (auto it = std::filesystem::recursive_directory_iterator(FilesFolder(), code);
+         !code && it != std::filesystem::recursive_directory_iterator(); it.increment(code)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_regular_file(code) &&
+            (name.ends_with(".download") || name.find(".download.tmp-") != std::string::npos))
+            leftovers.push_back(it->path());
+    }
+    for (const auto& path : leftovers)
+        std::filesystem::remove(path, code);
 }
 
 void PackageCache::ClearAllFiles() {

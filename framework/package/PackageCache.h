@@ -34,6 +34,9 @@ class PackageCache {
     // it is removed, `error` says why, and false.
     bool Accept(const PackageFile& file, std::uint64_t ticket, std::string& error);
 
+    // Downloads a killed run left half way (staging files and their partial pieces) go.
+    void RemoveLeftoverDownloads();
+
     // Every cached file goes; the manifest stays (it names what to fetch again).
     void ClearAllFiles();
 

@@ -58,6 +58,7 @@ engine::Task<PackageOperation> ResourcePackage::InitializeAsync(HostPlayModePara
     if (code)
         co_return PackageOperation{
             false, fmt::format("cache folder {0}: {1}", cache_.Root().string(), code.message())};
+    cache_.RemoveLeftoverDownloads();
     if (auto saved = cache_.LoadManifest(); saved && saved->PackageName == name_)
         manifest_ = std::move(*saved);
     else

@@ -243,4 +243,17 @@ TEST(AdventureContent, TheEditorReadsThePackFolderInPlace) {
     EXPECT_FALSE(fs::exists(rig.CacheFolder() / "Files"));
 }
 
+TEST(AdventureContent, DownloadsAKilledRunLeftHalfWayAreRemovedAtTheNextStart) {
+    AdventureContentRig rig("adventure-leftovers");
+    const fs::path folder = rig.CacheFolder() / "Files" / "Adventure" / "adventure_1";
+    fs::create_directories(folder);
+    const fs::path staged = folder / "cover.png.7.download";
+    const fs::path piece = folder / "cover.png.8.download.tmp-Ab12Cd";
+    ASSERT_TRUE(engine::WriteFileAtomically(staged, "half"));
+    ASSERT_TRUE(engine::WriteFileAtomically(piece, "half"));
+    rig.NewRun();
+    EXPECT_FALSE(fs::exists(staged));
+    EXPECT_FALSE(fs::exists(piece));
+}
+
 }  // namespace

@@ -54,6 +54,12 @@ TEST_F(AdventureInGame, StartUpPreparesThePackageAndALevelPlaysAgainOffline) {
         ASSERT_TRUE(RunUntil(app, [&] { return done.has_value(); }));
         EXPECT_TRUE(*done);
     }
+    // The package came from the server into the player's folder (its "download" events are
+    // pinned by the content tests, whatever analytics sink the game runs).
+    EXPECT_TRUE(std::filesystem::is_regular_file(options_.DataFolder /
+                                                 "Packages/Adventure/PackageManifest.json"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(
+        options_.DataFolder / "Packages/Adventure/Files/Adventure/adventure_1/cover.png"));
     // The app-analytics service records each event by name with its parameters.
     const auto analytics = engine::ReadWholeFile(options_.DataFolder / "analytics_app.jsonl");
     ASSERT_TRUE(analytics);

@@ -5,6 +5,8 @@
 #include "framework/base/ComponentRegistry.h"
 #include "framework/resource/ResourceTypes.h"
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,6 +31,19 @@ class LaunchView;
 namespace Velmora::scripts::AppShell {
 
 class Application;
+
+// The first start-up as it went, taken in the frame that reaches the last start-up procedure
+// (the first screen is asked for in it).
+struct StartupFigures {
+    // From the start of the application's construction (window, services, procedures).
+    engine::Duration SinceApplication{};
+    // From the process's start, to the system's clock tick; none where it cannot say.
+    std::optional<engine::Duration> SinceProcess;
+    // Frames run until then, that one included, and the longest of them (0-based).
+    std::size_t Frames = 0;
+    std::size_t LongestFrameIndex = 0;
+    engine::Duration LongestFrame{};
+};
 
 struct ApplicationOptions {
     // No window and no sound device: the null backends, for tests and --headless runs.
@@ -99,6 +114,8 @@ class Application {
     // The content server this run talks to.
     const std::string& ServerAddress() const;
     std::int64_t FrameCount() const;
+    // Empty until the first start-up reached its last procedure.
+    const std::optional<StartupFigures>& Startup() const { return startup_; }
 
     // Keeps a component of a layer above this one (ads, screens) for the whole run and
     // registers it, so the entry object finds it at the next launch.
@@ -114,9 +131,12 @@ class Application {
     struct Services;
     void StartProcedures();
     void Restart();
+    void NoteStartupEnd();
 
     engine::ManualClock fixedClock_;
     std::optional<engine::Duration> fixedStep_;
+    std::chrono::steady_clock::time_point constructed_ = std::chrono::steady_clock::now();
+    std::optional<StartupFigures> startup_;
     std::unique_ptr<Services> services_;
     // After the services: the components of the layers above go first.
     std::vector<std::shared_ptr<void>> owned_;

@@ -46,6 +46,10 @@ SDL_Rect ToSdlClip(const Rect& clip, float outputHeight) {
 
 SdlRenderer::SdlRenderer(SDL_Window& window, bool software) {
     const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    // SDL would otherwise show a software-drawn window through an OpenGL texture, loading the
+    // GL driver (about 100 ms under Xvfb) for no gain; the window's own framebuffer shows the
+    // same pixels.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, flags);
     if (!renderer && !software) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer)

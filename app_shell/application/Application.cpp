@@ -186,8 +186,8 @@ struct Application::Services final : engine::IUpdatable {
         Constant::AppConstant::SetContentServerAddress(ServerAddress);
         Resource.SetMode(options.ResourceMode);
         // A window keeps its loading screen moving while the large pictures decode.
-        Resource.SetDecodePicturesOffThread(!options.Headless);
-        KeepFirstFramePicture();
+        Resource.SetDecodePicturesOffThread(!options.Headless && !options.SerialStartUp);
+        if (!options.SerialStartUp) KeepFirstFramePicture();
         Base.SetEditorResourceMode(options.EditorResourceMode);
         if (!Setting.Has(kServerAddressKey))
             Setting.SetString(kServerAddressKey, std::string(kDefaultServerAddress));
@@ -430,7 +430,7 @@ void Application::NoteStartupEnd() {
     startup_ = figures;
 }
 
-int Application::Run(std::optional<int> frames) {
+int Application::Run(std::optional<int> frames, const std::function<bool()>& done) {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
     for (int frame = 0; !frames || frame < *frames; ++frame) {
@@ -438,6 +438,7 @@ int Application::Run(std::optional<int> frames) {
         const auto* step =
             services_->Procedures ? services_->Procedures->CurrentProcedure() : nullptr;
         if (!Frame()) break;
+        if (done && done()) break;
         if (fixedStep_) {
             // Game time is stepped, but replies come in real time: a request in flight gets a
             // moment per frame, so a short headless run still hears its server.
@@ -454,7 +455,7 @@ int Application::Run(std::optional<int> frames) {
         }
         // A start-up step that finished hands over to the next at once: the player waits for
         // the steps' work, not for the frame rate.
-        if (startingUp && services_->Procedures &&
+        if (startingUp && !services_->Options.SerialStartUp && services_->Procedures &&
             services_->Procedures->CurrentProcedure() != step) {
             next = Clock::now();
             continue;

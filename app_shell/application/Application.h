@@ -53,6 +53,10 @@ struct ApplicationOptions {
     // A window draws and presents every frame, also when nothing changed, and never sleeps
     // (the way to compare an idle window's cost against).
     bool AlwaysDraw = false;
+    // Start-up as it went before its work was overlapped (to measure against): a window's
+    // pictures decode on the main thread, the loading screen reads the window's first picture
+    // again, and every start-up frame waits for the frame rate.
+    bool SerialStartUp = false;
     // The player's folder: settings, downloaded resources, analytics lines.
     std::filesystem::path DataFolder;
     // The shipped data folder (data/) and what the build generated (art, sounds, the packaged
@@ -101,9 +105,9 @@ class Application {
 
     // One frame; false once the app should end (window closed or quit asked).
     bool Frame();
-    // Frames until the app ends, or `frames` of them when given; paced to the frame rate in a
-    // window. Returns the process exit code.
-    int Run(std::optional<int> frames = std::nullopt);
+    // Frames until the app ends, or `frames` of them when given, or until `done` (asked after
+    // each frame) says so; paced to the frame rate in a window. Returns the process exit code.
+    int Run(std::optional<int> frames = std::nullopt, const std::function<bool()>& done = {});
 
     engine::EngineHost& Host();
     GameFramework::ComponentRegistry& Registry();

@@ -189,6 +189,9 @@ struct Application::Services final : engine::IUpdatable {
         Resource.SetDecodePicturesOffThread(!options.Headless && !options.SerialStartUp);
         if (!options.SerialStartUp) KeepFirstFramePicture();
         Base.SetEditorResourceMode(options.EditorResourceMode);
+        // A window's saves (after every move) go to disk on a worker: an fsync on a busy disk
+        // took up to a quarter of a second of a frame. Headless runs keep writing at once.
+        if (!options.Headless) Setting.WriteInBackground();
         if (!Setting.Has(kServerAddressKey))
             Setting.SetString(kServerAddressKey, std::string(kDefaultServerAddress));
         // First in its phase: the bus and the procedures run before the game's components.
@@ -374,7 +377,8 @@ Application::~Application() {
     GameEntry::Reset();
     // No toast on the way out: the screens are going.
     services_->Setting.SetSaveFailedHandler({});
-    if (!services_->Setting.Save()) engine::Log::Error("Application - Settings not saved on exit.");
+    if (!services_->Setting.Save() || !services_->Setting.Flush())
+        engine::Log::Error("Application - Settings not saved on exit.");
     // Components of the layers above go before the services they were made with.
     owned_.clear();
     services_.reset();

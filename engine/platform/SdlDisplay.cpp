@@ -58,7 +58,11 @@ std::shared_ptr<Texture> PresentFirstFrame(IRenderer& renderer, const DisplayOpt
 std::future<std::optional<Surface>> DecodeFirstFramePicture(const DisplayOptions& options) {
     if (options.firstFramePicture.empty()) return {};
     return std::async(std::launch::async,
-                      [path = options.firstFramePicture] { return Surface::LoadPng(path); });
+                      [path = options.firstFramePicture] {
+                          auto pixels = Surface::LoadPng(path);
+                          ReleaseSdlThreadState();
+                          return pixels;
+                      });
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ bool ResourceManager::DecodeOffThread(const std::string& assetName, AssetType ty
         } else if (auto pixels = engine::Surface::LoadPng(path)) {
             *decoded = std::move(*pixels);
         }
+        engine::ReleaseSdlThreadState();
         // The manager is read only on the main thread, after checking it still exists.
         queue_.Post([this, assetName, type, alive, decoded] {
             if (*alive) UploadDecoded(assetName, type, std::move(*decoded));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/support/ClassicMidGame.h"
+#include "bench/support/KeptForTheRun.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasGroup.h"
@@ -25,7 +26,8 @@ using bench_support::ServedGame;
 
 // Made once for the whole run: reaching the middle of a game takes a few thousand frames.
 ClassicMidGame* ReadyGame(benchmark::State& state) {
-    static ClassicMidGame game(ServedGame::Display::Headless);
+    static ClassicMidGame& game =
+        bench_support::MakeForTheRun<ClassicMidGame>(ServedGame::Display::Headless);
     if (game.Ready()) return &game;
     state.SkipWithError("the Classic game never waited for a move");
     return nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/support/ClassicMidGame.h"
+#include "bench/support/KeptForTheRun.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/platform/SdlDisplay.h"
 #include "engine/render/RenderQueue.h"
@@ -116,7 +117,8 @@ using bench_support::ClassicMidGame;
 using bench_support::ServedGame;
 
 ClassicMidGame* SoftwareGame(benchmark::State& state) {
-    static ClassicMidGame game(ServedGame::Display::SoftwareWindow);
+    static ClassicMidGame& game =
+        bench_support::MakeForTheRun<ClassicMidGame>(ServedGame::Display::SoftwareWindow);
     if (game.Ready()) return &game;
     state.SkipWithError("the Classic game never waited for a move");
     return nullptr;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app_shell/application/Application.h"
+#include "bench/support/KeptForTheRun.h"
 #include "bench/support/ServedGame.h"
 
 namespace {
@@ -25,7 +26,8 @@ struct StartUp {
 
 // Made once: the first start fetches the served content into the player folder.
 const ServedGame& Served() {
-    static ServedGame served("velmora-start-up-bench", ServedGame::Display::SoftwareWindow);
+    static const ServedGame& served = bench_support::MakeForTheRun<ServedGame>(
+        "velmora-start-up-bench", ServedGame::Display::SoftwareWindow);
     return served;
 }
 

@@ -1,7 +1,9 @@
 // Velmora Blocks: the game in an SDL window, or headless with no window and no sound.
 //   velmora_blocks [--headless] [--frames N] [--data-dir DIR] [--server URL] [--seed N]
 #include "app_shell/application/Application.h"
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Log.h"
+#include "engine/platform/EngineHost.h"
 #include "engine/platform/UserDataFolder.h"
 #include "screens/app/Autoplay.h"
 #include "screens/app/GameScreens.h"
@@ -9,7 +11,9 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -18,6 +22,24 @@
 #include <utility>
 
 namespace {
+
+// The frames' own timings at exit: every frame, and the frames after start-up (the game as it
+// is played), which the real-window measures read.
+void ReportFrameTimes(Velmora::scripts::AppShell::Application& application) {
+    const engine::FrameTimes& times = application.Host().GetFrameTimes();
+    const auto ms = [](std::optional<engine::Duration> d) {
+        return d ? std::chrono::duration<double, std::milli>(*d).count() : 0.0;
+    };
+    const std::size_t startup = application.Startup() ? application.Startup()->Frames : 0;
+    const auto longest = times.LongestOf(times.Count());
+    engine::Log::Info(
+        "Frame times - {0} frames: p50 {1:.2f} ms, p99 {2:.2f} ms, longest {3:.2f} ms; after "
+        "start-up ({4} frames): p50 {5:.2f} ms, p99 {6:.2f} ms",
+        times.Count(), ms(times.Percentile(0.5)), ms(times.Percentile(0.99)),
+        ms(longest ? std::optional(longest->work) : std::nullopt),
+        times.Count() - std::min(startup, times.Count()), ms(times.Percentile(0.5, startup)),
+        ms(times.Percentile(0.99, startup)));
+}
 
 // Frames until the scripted player has finished its games (exit 0), the window closes, or the
 // frame limit is reached first (exit 3: the games did not finish).
@@ -55,6 +77,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     bool softwareRenderer = false;
     bool alwaysDraw = false;
+    bool frameReport = false;
     std::optional<int> frames;
     std::optional<std::string> dataDir;
     std::optional<std::string> server;
@@ -74,6 +97,8 @@ int main(int argc, char** argv) {
                  "Draw with SDL's software renderer (the same pixels on every machine)");
     app.add_flag("--always-draw", alwaysDraw,
                  "Draw every frame, also when nothing changed, instead of sleeping");
+    app.add_flag("--frame-report", frameReport,
+                 "Log the frames' own timings (median, 99th percentile) at exit");
     app.add_option("--autoplay", autoplay,
                    "Play this many Classic games with scripted pointer events, then exit")
         ->check(CLI::PositiveNumber);
@@ -120,12 +145,15 @@ int main(int argc, char** argv) {
     options.InstallComponents = Velmora::scripts::UI::GameScreensInstaller(screenOptions);
     try {
         Velmora::scripts::AppShell::Application application(options);
-        if (!autoplay) return application.Run(frames);
-        return RunAutoplay(application, *autoplay, frames, screenshots,
-                           adventure
-                               ? Velmora::scripts::UI::Autoplay::ParseAdventureLevel(*adventure)
-                               : std::nullopt,
-                           headless);
+        const int code =
+            autoplay ? RunAutoplay(application, *autoplay, frames, screenshots,
+                                   adventure ? Velmora::scripts::UI::Autoplay::ParseAdventureLevel(
+                                                   *adventure)
+                                             : std::nullopt,
+                                   headless)
+                     : application.Run(frames);
+        if (frameReport) ReportFrameTimes(application);
+        return code;
     } catch (const std::exception& e) {
         engine::Log::Error("velmora_blocks - {0}", e.what());
         return 1;

@@ -6,13 +6,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <vector>
 
-#include "app_shell/application/Application.h"
-#include "app_shell/constant/AppConstant.h"
+#include "bench/support/ClassicMidGame.h"
+#include "bench/support/KeptForTheRun.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasGroup.h"
@@ -21,65 +18,16 @@
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
-#include "screens/app/Autoplay.h"
-#include "screens/app/GameScreens.h"
-#include "tools/content_server/ContentServer.h"
 
 namespace {
 
-using Velmora::scripts::AppShell::Application;
-using Velmora::scripts::UI::Autoplay;
-
-// The game after a few placements of a seeded Classic game, waiting for the next move.
-class ClassicMidGame {
-  public:
-    ClassicMidGame() {
-        std::filesystem::remove_all(folder_);
-        server_.Start();
-        Velmora::scripts::AppShell::ApplicationOptions options;
-        options.Headless = true;
-        options.FixedStep = std::chrono::microseconds(16'667);
-        options.DataFolder = folder_ / "player";
-        options.ShippedDataFolder = GAME_SHIPPED_DATA_DIR;
-        options.GeneratedDataFolder = GAME_GENERATED_DATA_DIR;
-        options.ServerAddress = server_.BaseUrl();
-        options.Seed = 7;
-        options.InstallComponents = Velmora::scripts::UI::InstallGameScreens;
-        app_ = std::make_unique<Application>(options);
-        Autoplay player(*app_, {});
-        for (int frame = 0; frame < 20'000; ++frame) {
-            if (!app_->Frame()) break;
-            player.Step();
-            if (player.Placements() >= 6 && player.Idle() && Autoplay::ClassicWaitsForPlayer()) {
-                ready_ = true;
-                break;
-            }
-        }
-    }
-    ~ClassicMidGame() {
-        app_.reset();
-        Velmora::scripts::Constant::AppConstant::SetContentServerAddress(
-            Velmora::scripts::Constant::AppConstant::DefaultContentServerAddress);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    bool Ready() const { return ready_; }
-    Application& App() { return *app_; }
-    engine::Scene& Scene() { return app_->Host().GetStage().GetScene(); }
-
-  private:
-    std::filesystem::path folder_ =
-        std::filesystem::temp_directory_path() / "velmora-classic-frame-bench";
-    content_server::ContentServer server_{
-        {std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {}, {}}};
-    std::unique_ptr<Application> app_;
-    bool ready_ = false;
-};
+using bench_support::ClassicMidGame;
+using bench_support::ServedGame;
 
 // Made once for the whole run: reaching the middle of a game takes a few thousand frames.
 ClassicMidGame* ReadyGame(benchmark::State& state) {
-    static ClassicMidGame game;
+    static ClassicMidGame& game =
+        bench_support::MakeForTheRun<ClassicMidGame>(ServedGame::Display::Headless);
     if (game.Ready()) return &game;
     state.SkipWithError("the Classic game never waited for a move");
     return nullptr;

@@ -1,13 +1,19 @@
-// A Classic-screen frame drawn by SDL's software renderer in a dummy-driver window, on the
-// copy road and on the old geometry-only road, in the same run. The frame holds what the
-// screen draws mid-game: two full-window backdrops (the second hides the first), an 8 x 8
-// board of nine-sliced cells with pieces on half of them, three slots of pieces, and labels.
+// Frames drawn by SDL's software renderer into an offscreen window (SDL's dummy video driver),
+// on the copy road and on the old geometry-only road, in the same run:
+// - the real Classic screen mid-game, the game itself brought there by its scripted player;
+// - a made-up frame of what that screen draws: two full-window backdrops (the second hides
+//   the first), an 8 x 8 board of nine-sliced cells with pieces on half of them, three slots
+//   of pieces, and labels, for a frame that does not change with the screen's art.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "bench/support/ClassicMidGame.h"
+#include "bench/support/KeptForTheRun.h"
+#include "engine/platform/EngineHost.h"
 #include "engine/platform/SdlDisplay.h"
 #include "engine/render/RenderQueue.h"
 
@@ -105,7 +111,70 @@ void BM_ClassicFrame_CopyRoad(benchmark::State& state) {
     Draw(state, engine::SdlRenderer::DrawRoad::Copy);
 }
 
+// --- the real screen
+
+using bench_support::ClassicMidGame;
+using bench_support::ServedGame;
+
+ClassicMidGame* SoftwareGame(benchmark::State& state) {
+    static ClassicMidGame& game =
+        bench_support::MakeForTheRun<ClassicMidGame>(ServedGame::Display::SoftwareWindow);
+    if (game.Ready()) return &game;
+    state.SkipWithError("the Classic game never waited for a move");
+    return nullptr;
+}
+
+// One frame as the window draws it: the scene into the queue, the queue into SDL's software
+// renderer, every command run, the picture presented.
+void DrawRealFrame(engine::Stage& stage, engine::SdlRenderer& renderer) {
+    stage.Renderer().Render(stage.GetScene());
+    SDL_RenderFlush(renderer.Native());
+    renderer.Present();
+}
+
+double RealFrameSeconds(engine::Stage& stage, engine::SdlRenderer& renderer,
+                        engine::SdlRenderer::DrawRoad road, int frames) {
+    renderer.SetDrawRoad(road);
+    DrawRealFrame(stage, renderer);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i)
+        DrawRealFrame(stage, renderer);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
+void DrawReal(benchmark::State& state, engine::SdlRenderer::DrawRoad road) {
+    ClassicMidGame* const game = SoftwareGame(state);
+    if (!game) return;
+    engine::Stage& stage = game->App().Host().GetStage();
+    auto& renderer = static_cast<engine::SdlRenderer&>(stage.Display().Renderer());
+    // Both roads timed side by side in this run for the ratio, then the asked one measured.
+    const double geometry =
+        RealFrameSeconds(stage, renderer, engine::SdlRenderer::DrawRoad::Geometry, 20);
+    const double copy = RealFrameSeconds(stage, renderer, engine::SdlRenderer::DrawRoad::Copy, 20);
+    renderer.SetDrawRoad(road);
+    const auto texturesBefore = renderer.Stats().texturesCreated;
+    for (auto _ : state)
+        DrawRealFrame(stage, renderer);
+    state.counters["geometry_road_ms"] = geometry * 1e3;
+    state.counters["copy_road_ms"] = copy * 1e3;
+    state.counters["speedup_vs_geometry"] = geometry / copy;
+    state.counters["copied_quads"] = static_cast<double>(renderer.CopiedQuads());
+    state.counters["hidden_triangles"] = static_cast<double>(renderer.HiddenTriangles());
+    state.counters["textures_created_while_drawing"] =
+        static_cast<double>(renderer.Stats().texturesCreated - texturesBefore);
+    state.counters["triangles"] = static_cast<double>(stage.Renderer().LastQueue().TriangleCount());
+}
+
+void BM_RealClassicScreen_GeometryRoad(benchmark::State& state) {
+    DrawReal(state, engine::SdlRenderer::DrawRoad::Geometry);
+}
+void BM_RealClassicScreen_CopyRoad(benchmark::State& state) {
+    DrawReal(state, engine::SdlRenderer::DrawRoad::Copy);
+}
+
 }  // namespace
 
+BENCHMARK(BM_RealClassicScreen_GeometryRoad)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_RealClassicScreen_CopyRoad)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_ClassicFrame_GeometryRoad)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_ClassicFrame_CopyRoad)->Unit(benchmark::kMillisecond)->Repetitions(5);

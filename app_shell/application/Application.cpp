@@ -21,6 +21,7 @@
 #include "app_shell/pool/GameItemPoolComponent.h"
 #include "app_shell/pool/IThemePrefabSource.h"
 #include "app_shell/procedure/LaunchView.h"
+#include "app_shell/procedure/ProcedureGameMain.h"
 #include "app_shell/procedure/ProcedureLaunch.h"
 #include "app_shell/procedure/StartupProcedures.h"
 #include "app_shell/sound/AudioData.h"
@@ -38,6 +39,7 @@
 #include "engine/net/WebUrl.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/platform/NetworkReachability.h"
+#include "engine/platform/ProcessStart.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasScaler.h"
 #include "framework/base/BaseComponent.h"
@@ -185,9 +187,13 @@ struct Application::Services final : engine::IUpdatable {
         // Every address the game builds (version file, adventure packages) starts here.
         Constant::AppConstant::SetContentServerAddress(ServerAddress);
         Resource.SetMode(options.ResourceMode);
-        // A window keeps its loading screen moving while the large atlases decode.
-        Resource.SetDecodeAtlasesOffThread(!options.Headless);
+        // A window keeps its loading screen moving while the large pictures decode.
+        Resource.SetDecodePicturesOffThread(!options.Headless && !options.SerialStartUp);
+        if (!options.SerialStartUp) KeepFirstFramePicture();
         Base.SetEditorResourceMode(options.EditorResourceMode);
+        // A window's saves (after every move) go to disk on a worker: an fsync on a busy disk
+        // took up to a quarter of a second of a frame. Headless runs keep writing at once.
+        if (!options.Headless) Setting.WriteInBackground();
         if (!Setting.Has(kServerAddressKey))
             Setting.SetString(kServerAddressKey, std::string(kDefaultServerAddress));
         // First in its phase: the bus and the procedures run before the game's components.
@@ -196,6 +202,16 @@ struct Application::Services final : engine::IUpdatable {
         if (options.AlwaysDraw) Host.GetStage().SetSkipUnchangedFrames(false);
         // Out of sight, the app may be killed without a word: the pause saves the settings.
         Host.GetStage().SetPauseHandler([this](bool paused) { Base.OnApplicationPause(paused); });
+    }
+
+    // The window opened on the loading screen's picture: the loading screen shows that texture
+    // instead of reading the file again, unless a downloaded copy stands in its place.
+    void KeepFirstFramePicture() {
+        auto picture = Host.Display().FirstFramePicture();
+        const std::string_view asset = FrameworkComponents::UILaunchLoading::kBackgroundAsset;
+        const auto path = Resource.ResolveAssetPath(asset);
+        if (!picture || !path || *path != GeneratedPicture(Options, asset)) return;
+        Resource.Keep(std::string(asset), GameFramework::AssetType::Texture, std::move(picture));
     }
 
     // The services' part of a frame, before tweens, animators and particles.
@@ -370,7 +386,8 @@ Application::~Application() {
     GameEntry::Reset();
     // No toast on the way out: the screens are going.
     services_->Setting.SetSaveFailedHandler({});
-    if (!services_->Setting.Save()) engine::Log::Error("Application - Settings not saved on exit.");
+    if (!services_->Setting.Save() || !services_->Setting.Flush())
+        engine::Log::Error("Application - Settings not saved on exit.");
     // Components of the layers above go before the services they were made with.
     owned_.clear();
     services_.reset();
@@ -399,17 +416,46 @@ void Application::Restart() {
 bool Application::Frame() {
     if (fixedStep_) fixedClock_.Advance(*fixedStep_);
     const bool windowOpen = services_->Host.Frame();
+    if (!startup_ && services_->Procedures &&
+        services_->Procedures->IsCurrent<Procedure::ProcedureGameMain>())
+        NoteStartupEnd();
     if (!windowOpen) services_->Base.Quit();
     if (services_->Base.QuitRequested()) return false;
     if (services_->Base.RestartRequested()) Restart();
     return true;
 }
 
-int Application::Run(std::optional<int> frames) {
+void Application::NoteStartupEnd() {
+    const engine::FrameTimes& times = services_->Host.GetFrameTimes();
+    StartupFigures figures;
+    figures.SinceApplication = std::chrono::duration_cast<engine::Duration>(
+        std::chrono::steady_clock::now() - constructed_);
+    figures.SinceProcess = engine::TimeSinceProcessStart();
+    figures.Frames = times.Count();
+    if (const auto longest = times.LongestOf(times.Count())) {
+        figures.LongestFrameIndex = longest->index;
+        figures.LongestFrame = longest->work;
+    }
+    const auto ms = [](engine::Duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    };
+    engine::Log::Info(
+        "Application - Start-up done {0:.0f} ms after the process started ({1:.0f} ms after the "
+        "application), in {2} frames; the longest, frame {3}, took {4:.1f} ms.",
+        figures.SinceProcess ? ms(*figures.SinceProcess) : -1.0, ms(figures.SinceApplication),
+        figures.Frames, figures.LongestFrameIndex + 1, ms(figures.LongestFrame));
+    startup_ = figures;
+}
+
+int Application::Run(std::optional<int> frames, const std::function<bool()>& done) {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
     for (int frame = 0; !frames || frame < *frames; ++frame) {
+        const bool startingUp = !startup_;
+        const auto* step =
+            services_->Procedures ? services_->Procedures->CurrentProcedure() : nullptr;
         if (!Frame()) break;
+        if (done && done()) break;
         if (fixedStep_) {
             // Game time is stepped, but replies come in real time: a request in flight gets a
             // moment per frame, so a short headless run still hears its server.
@@ -421,6 +467,13 @@ int Application::Run(std::optional<int> frames) {
         // itself to the frame rate; a fixed-step run goes as fast as it can.
         if (services_->Host.GetStage().LastFrameIdle()) {
             services_->Host.WaitWhileIdle(kIdleWakeCap);
+            next = Clock::now();
+            continue;
+        }
+        // A start-up step that finished hands over to the next at once: the player waits for
+        // the steps' work, not for the frame rate.
+        if (startingUp && !services_->Options.SerialStartUp && services_->Procedures &&
+            services_->Procedures->CurrentProcedure() != step) {
             next = Clock::now();
             continue;
         }

@@ -5,6 +5,8 @@
 #include "framework/base/ComponentRegistry.h"
 #include "framework/resource/ResourceTypes.h"
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -30,6 +32,19 @@ namespace Velmora::scripts::AppShell {
 
 class Application;
 
+// The first start-up as it went, taken in the frame that reaches the last start-up procedure
+// (the first screen is asked for in it).
+struct StartupFigures {
+    // From the start of the application's construction (window, services, procedures).
+    engine::Duration SinceApplication{};
+    // From the process's start, to the system's clock tick; none where it cannot say.
+    std::optional<engine::Duration> SinceProcess;
+    // Frames run until then, that one included, and the longest of them (0-based).
+    std::size_t Frames = 0;
+    std::size_t LongestFrameIndex = 0;
+    engine::Duration LongestFrame{};
+};
+
 struct ApplicationOptions {
     // No window and no sound device: the null backends, for tests and --headless runs.
     bool Headless = false;
@@ -38,6 +53,10 @@ struct ApplicationOptions {
     // A window draws and presents every frame, also when nothing changed, and never sleeps
     // (the way to compare an idle window's cost against).
     bool AlwaysDraw = false;
+    // Start-up as it went before its work was overlapped (to measure against): a window's
+    // pictures decode on the main thread, the loading screen reads the window's first picture
+    // again, and every start-up frame waits for the frame rate.
+    bool SerialStartUp = false;
     // The player's folder: settings, downloaded resources, the analytics services' files.
     std::filesystem::path DataFolder;
     // The shipped data folder (data/) and what the build generated (art, sounds, the packaged
@@ -88,9 +107,9 @@ class Application {
 
     // One frame; false once the app should end (window closed or quit asked).
     bool Frame();
-    // Frames until the app ends, or `frames` of them when given; paced to the frame rate in a
-    // window. Returns the process exit code.
-    int Run(std::optional<int> frames = std::nullopt);
+    // Frames until the app ends, or `frames` of them when given, or until `done` (asked after
+    // each frame) says so; paced to the frame rate in a window. Returns the process exit code.
+    int Run(std::optional<int> frames = std::nullopt, const std::function<bool()>& done = {});
 
     engine::EngineHost& Host();
     GameFramework::ComponentRegistry& Registry();
@@ -102,6 +121,8 @@ class Application {
     const std::string& ServerAddress() const;
     bool AdsEnabled() const;
     std::int64_t FrameCount() const;
+    // Empty until the first start-up reached its last procedure.
+    const std::optional<StartupFigures>& Startup() const { return startup_; }
 
     // Keeps a component of a layer above this one (ads, screens) for the whole run and
     // registers it, so the entry object finds it at the next launch.
@@ -117,9 +138,12 @@ class Application {
     struct Services;
     void StartProcedures();
     void Restart();
+    void NoteStartupEnd();
 
     engine::ManualClock fixedClock_;
     std::optional<engine::Duration> fixedStep_;
+    std::chrono::steady_clock::time_point constructed_ = std::chrono::steady_clock::now();
+    std::optional<StartupFigures> startup_;
     std::unique_ptr<Services> services_;
     // After the services: the components of the layers above go first.
     std::vector<std::shared_ptr<void>> owned_;

@@ -50,6 +50,9 @@ class IDisplay {
     // The window was shown, exposed or changed since the last call, so its pixels must be
     // drawn again even where the scene did not change. Taken once.
     virtual bool TakeRedrawRequest() { return false; }
+    // The first frame's picture as a texture of this display's renderer, so the loading
+    // screen that shows it next need not read it again; none when there is none.
+    virtual std::shared_ptr<Texture> FirstFramePicture() const { return nullptr; }
 };
 
 // Throws std::runtime_error with SDL's reason when a window cannot be opened.

@@ -1,6 +1,7 @@
 #include "engine/platform/EngineHost.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 
@@ -20,6 +21,13 @@ EngineHost::EngineHost(const EngineOptions& options, const IClock* clock)
 EngineHost::~EngineHost() {
     // Workers may outlive the display; their posts stop reaching it here.
     loop_.Queue()->SetWakeHandler({});
+}
+
+bool EngineHost::Frame() {
+    const auto start = std::chrono::steady_clock::now();
+    const bool open = stage_.Frame();
+    frameTimes_.Add(std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - start));
+    return open;
 }
 
 void EngineHost::WaitWhileIdle(Duration cap) {

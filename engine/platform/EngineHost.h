@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/FrameTimes.h"
 #include "engine/core/IClock.h"
 #include "engine/core/SteadyClock.h"
 #include "engine/platform/Display.h"
@@ -45,11 +46,14 @@ class EngineHost {
     EngineHost& operator=(const EngineHost&) = delete;
 
     // One frame; false once the window was asked to close.
-    bool Frame() { return stage_.Frame(); }
+    bool Frame();
     // After an idle frame (Stage::LastFrameIdle), sleeps until input, a post from another
     // thread, the next timer or `cap`, whichever comes first; otherwise returns at once. The
     // cap bounds how late polling code (a component that checks something each frame) runs.
     void WaitWhileIdle(Duration cap);
+
+    // Each frame's work on the wall clock, whatever clock the game reads.
+    const FrameTimes& GetFrameTimes() const { return frameTimes_; }
 
     FrameLoop& Loop() { return loop_; }
     IDisplay& Display() { return *display_; }
@@ -70,6 +74,7 @@ class EngineHost {
     UpdateRegistration audioRegistration_;
     Stage stage_;
     tween::TweenManager tweens_;
+    FrameTimes frameTimes_;
 };
 
 }  // namespace engine

@@ -27,24 +27,42 @@ void SetIcon(SDL_Window& window, const std::filesystem::path& icon) {
     SDL_SetWindowIcon(&window, picture->Get());
 }
 
-void PresentFirstFrame(IRenderer& renderer, const DisplayOptions& options) {
+// The backdrop colour at once, then the picture over it once decoded; the picture's texture.
+std::shared_ptr<Texture> PresentFirstFrame(IRenderer& renderer, const DisplayOptions& options,
+                                           std::future<std::optional<Surface>>& pixels) {
     RenderQueue queue;
-    // The colour at once; the picture follows once it is read.
     renderer.Render(queue, options.backdrop);
     renderer.Present();
-    if (!options.firstFramePicture.empty()) {
-        if (auto texture = LoadTexture(renderer, options.firstFramePicture)) {
-            const Vector2 size{static_cast<float>(texture->Width()),
-                               static_cast<float>(texture->Height())};
-            const Rect r = Letterbox::Cover(renderer.OutputSize(), size).viewport;
-            queue.AddQuad(std::move(texture),
-                          {Vector2{r.XMin(), r.YMin()}, Vector2{r.XMin(), r.YMax()},
-                           Vector2{r.XMax(), r.YMax()}, Vector2{r.XMax(), r.YMin()}},
-                          {0, 0}, {1, 1}, Color::White(), std::nullopt);
+    if (!pixels.valid()) return nullptr;
+    std::shared_ptr<Texture> texture;
+    if (auto picture = pixels.get()) {
+        try {
+            texture = renderer.CreateTexture(*picture);
+        } catch (const std::exception& e) {
+            Log::Error("Texture {0} cannot be made: {1}", options.firstFramePicture.string(),
+                       e.what());
         }
     }
+    if (!texture) return nullptr;
+    const Vector2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    const Rect r = Letterbox::Cover(renderer.OutputSize(), size).viewport;
+    queue.AddQuad(texture,
+                  {Vector2{r.XMin(), r.YMin()}, Vector2{r.XMin(), r.YMax()},
+                   Vector2{r.XMax(), r.YMax()}, Vector2{r.XMax(), r.YMin()}},
+                  {0, 0}, {1, 1}, Color::White(), std::nullopt);
     renderer.Render(queue, options.backdrop);
     renderer.Present();
+    return texture;
+}
+
+std::future<std::optional<Surface>> DecodeFirstFramePicture(const DisplayOptions& options) {
+    if (options.firstFramePicture.empty()) return {};
+    return std::async(std::launch::async,
+                      [path = options.firstFramePicture] {
+                          auto pixels = Surface::LoadPng(path);
+                          ReleaseSdlThreadState();
+                          return pixels;
+                      });
 }
 
 }  // namespace
@@ -61,7 +79,8 @@ SdlDisplay::VideoSubsystem::~VideoSubsystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-SdlDisplay::SdlDisplay(const DisplayOptions& options) {
+SdlDisplay::SdlDisplay(const DisplayOptions& options)
+    : firstFramePixels_(DecodeFirstFramePicture(options)) {
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          static_cast<int>(options.size.x), static_cast<int>(options.size.y),
@@ -76,7 +95,7 @@ SdlDisplay::SdlDisplay(const DisplayOptions& options) {
                              static_cast<int>(std::min(options.minimumSize.x, options.size.x)),
                              static_cast<int>(std::min(options.minimumSize.y, options.size.y)));
     SetIcon(*window, options.icon);
-    PresentFirstFrame(*renderer_, options);
+    firstFramePicture_ = PresentFirstFrame(*renderer_, options, firstFramePixels_);
     guard_.emplace(*window);
 }
 

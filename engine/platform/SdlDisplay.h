@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "engine/platform/SdlEventTranslator.h"
 #include "engine/platform/X11WindowGuard.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/Surface.h"
 
 namespace engine {
 
@@ -31,6 +33,7 @@ class SdlDisplay final : public IDisplay {
     void WaitForEvent(Duration timeout) override;
     void Wake() override;
     bool TakeRedrawRequest() override { return std::exchange(redrawRequested_, false); }
+    std::shared_ptr<Texture> FirstFramePicture() const override { return firstFramePicture_; }
 
   private:
     class Pump final : public IInputSource {
@@ -54,6 +57,9 @@ class SdlDisplay final : public IDisplay {
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
     };
 
+    // Read and decoded on a worker while SDL starts and the window and renderer are made,
+    // the slowest steps before the first frame; so first of all.
+    std::future<std::optional<Surface>> firstFramePixels_;
     VideoSubsystem video_;
     // Made once the window exists; goes after it, so the errors its destruction raises on a
     // window that is already gone are still caught.
@@ -64,6 +70,7 @@ class SdlDisplay final : public IDisplay {
     // What Wake pushes; SDL hands out the number.
     Uint32 wakeEvent_ = SDL_RegisterEvents(1);
     bool redrawRequested_ = true;
+    std::shared_ptr<Texture> firstFramePicture_;
 };
 
 }  // namespace engine

@@ -46,6 +46,10 @@ SDL_Rect ToSdlClip(const Rect& clip, float outputHeight) {
 
 SdlRenderer::SdlRenderer(SDL_Window& window, bool software) {
     const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    // SDL would otherwise show a software-drawn window through an OpenGL texture, loading the
+    // GL driver (about 100 ms under Xvfb) for no gain; the window's own framebuffer shows the
+    // same pixels.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, flags);
     if (!renderer && !software) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer)
@@ -135,8 +139,8 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture) {
     scratchIndices_.clear();
 }
 
-void SdlRenderer::DrawCopy(SDL_Texture* texture, const AxisQuad& quad, const SDL_Rect& source,
-                           float height) {
+void SdlRenderer::DrawCopy(SDL_Texture* texture, bool opaque, const AxisQuad& quad,
+                           const SDL_Rect& source, float height) {
     SDL_Renderer* r = renderer_.get();
     const SDL_FRect target{quad.rect.XMin(), height - quad.rect.YMax(), quad.rect.width,
                            quad.rect.height};
@@ -150,11 +154,15 @@ void SdlRenderer::DrawCopy(SDL_Texture* texture, const AxisQuad& quad, const SDL
                      (quad.vTop > quad.vBottom ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    // Blending a fully opaque picture gives its own pixels: copied without the per-pixel blend.
+    const bool unblended = opaque && c.a == 255;
+    if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (flip == 0)
         SDL_RenderCopyF(r, texture, &source, &target);
     else
         SDL_RenderCopyExF(r, texture, &source, &target, 0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
+    if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Geometry takes its colour from the vertices alone.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -202,6 +210,7 @@ void SdlRenderer::Render(const RenderQueue& queue, Color background) {
             item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_SetRenderDrawBlendMode(r, blend);
         if (texture) SDL_SetTextureBlendMode(texture, blend);
+        const bool opaque = item.texture && item.texture->Opaque() && blend == SDL_BLENDMODE_BLEND;
 
         const int* ownIndices = indices.data() + item.firstIndex;
         scratchIndices_.clear();
@@ -219,7 +228,7 @@ void SdlRenderer::Render(const RenderQueue& queue, Color background) {
                 const auto source = quad ? CopySource(item.texture.get(), *quad) : std::nullopt;
                 if (source) {
                     DrawGeometry(texture);
-                    DrawCopy(texture, *quad, *source, height);
+                    DrawCopy(texture, opaque, *quad, *source, height);
                     ++copiedQuads_;
                     at += 6;
                     continue;

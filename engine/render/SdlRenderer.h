@@ -42,7 +42,9 @@ class SdlRenderer final : public RendererBase {
 
   private:
     void DrawGeometry(SDL_Texture* texture);
-    void DrawCopy(SDL_Texture* texture, const AxisQuad& quad, const SDL_Rect& source, float height);
+    // `opaque`: the texture has no see-through texel and the item blends normally.
+    void DrawCopy(SDL_Texture* texture, bool opaque, const AxisQuad& quad, const SDL_Rect& source,
+                  float height);
 
     struct Deleter {
         void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }

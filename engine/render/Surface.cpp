@@ -96,4 +96,8 @@ bool Surface::Opaque() const {
     return true;
 }
 
+void ReleaseSdlThreadState() {
+    SDL_TLSCleanup();
+}
+
 }  // namespace engine

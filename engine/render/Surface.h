@@ -55,4 +55,8 @@ class Surface {
     Handle surface_;
 };
 
+// Frees what SDL keeps for the calling thread (the text of its last error). A worker thread
+// that decoded pictures calls it before it ends, or that memory goes with the thread.
+void ReleaseSdlThreadState();
+
 }  // namespace engine

@@ -1,12 +1,14 @@
 #include "framework/resource/ResourceManager.h"
 
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/Log.h"
 #include "framework/resource/AssetPath.h"
 
 #include <fmt/format.h>
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace GameFramework {
 
@@ -55,52 +57,73 @@ std::optional<std::filesystem::path> ResourceManager::ResolveAssetPath(
 
 void ResourceManager::LoadAsset(std::string assetName, AssetType type, LoadAssetCallbacks callbacks,
                                 UserData userData) {
-    if (type == AssetType::SpriteAtlas && DecodeAtlasOffThread(assetName, callbacks, userData))
-        return;
+    if (DecodeOffThread(assetName, type, callbacks, userData)) return;
     deferred_.Post(
         [this, assetName = std::move(assetName), type, callbacks = std::move(callbacks),
          userData = std::move(userData)] { Finish(assetName, type, callbacks, userData); });
 }
 
-bool ResourceManager::DecodeAtlasOffThread(const std::string& assetName,
-                                           LoadAssetCallbacks& callbacks, UserData& userData) {
-    if (!atlasWorkers_ || renderer_ == nullptr ||
-        loaded_.contains(std::pair(assetName, AssetType::SpriteAtlas)))
+bool ResourceManager::DecodeOffThread(const std::string& assetName, AssetType type,
+                                      LoadAssetCallbacks& callbacks, UserData& userData) {
+    if (!pictureWorkers_ || renderer_ == nullptr ||
+        (type != AssetType::SpriteAtlas && type != AssetType::Texture) ||
+        loaded_.contains(std::pair(assetName, type)))
         return false;
-    if (auto waiting = decoding_.find(assetName); waiting != decoding_.end()) {
+    auto key = std::pair(assetName, type);
+    if (auto waiting = decoding_.find(key); waiting != decoding_.end()) {
         waiting->second.push_back({std::move(callbacks), std::move(userData)});
         return true;
     }
-    const auto path = ResolveAssetPath(AtlasFramesFile(assetName));
-    // A missing atlas fails the ordinary way, from the queue.
+    const auto path =
+        ResolveAssetPath(type == AssetType::SpriteAtlas ? AtlasFramesFile(assetName) : assetName);
+    // A missing picture fails the ordinary way, from the queue.
     if (!path) return false;
-    decoding_[assetName].push_back({std::move(callbacks), std::move(userData)});
-    workers_.emplace_back([this, assetName, path = *path, alive = alive_] {
+    decoding_[key].push_back({std::move(callbacks), std::move(userData)});
+    workers_.emplace_back([this, assetName, type, path = *path, alive = alive_] {
         // Shared: the queue keeps copyable callbacks, and pixels are move-only.
-        auto decoded = std::make_shared<std::optional<engine::DecodedAtlas>>(
-            engine::SpriteAtlas::Decode(path));
+        auto decoded = std::make_shared<DecodedPicture>();
+        if (type == AssetType::SpriteAtlas) {
+            if (auto atlas = engine::SpriteAtlas::Decode(path)) *decoded = std::move(*atlas);
+        } else if (auto pixels = engine::Surface::LoadPng(path)) {
+            *decoded = std::move(*pixels);
+        }
+        engine::ReleaseSdlThreadState();
         // The manager is read only on the main thread, after checking it still exists.
-        queue_.Post([this, assetName, alive, decoded] {
-            if (*alive) UploadAtlas(assetName, std::move(*decoded));
+        queue_.Post([this, assetName, type, alive, decoded] {
+            if (*alive) UploadDecoded(assetName, type, std::move(*decoded));
         });
     });
     return true;
 }
 
-void ResourceManager::UploadAtlas(const std::string& assetName,
-                                  std::optional<engine::DecodedAtlas> decoded) {
-    auto node = decoding_.extract(assetName);
+void ResourceManager::UploadDecoded(const std::string& assetName, AssetType type,
+                                    DecodedPicture decoded) {
+    auto node = decoding_.extract(std::pair(assetName, type));
     if (node.empty()) return;
-    std::shared_ptr<engine::SpriteAtlas> atlas =
-        decoded ? engine::SpriteAtlas::Upload(*renderer_, std::move(*decoded)) : nullptr;
-    if (atlas) loaded_.emplace(std::pair(assetName, AssetType::SpriteAtlas), Asset(atlas));
+    Asset asset;
+    bool made = false;
+    if (auto* atlas = std::get_if<engine::DecodedAtlas>(&decoded)) {
+        if (auto uploaded = engine::SpriteAtlas::Upload(*renderer_, std::move(*atlas))) {
+            asset = std::move(uploaded);
+            made = true;
+        }
+    } else if (auto* pixels = std::get_if<engine::Surface>(&decoded)) {
+        try {
+            asset = renderer_->CreateTexture(*pixels);
+            made = true;
+        } catch (const std::exception& e) {
+            engine::Log::Error("Texture {0} cannot be made: {1}", assetName, e.what());
+        }
+    }
+    if (made) loaded_.emplace(std::pair(assetName, type), asset);
+    const std::string error = type == AssetType::SpriteAtlas
+                                  ? fmt::format("Sprite atlas '{0}' can not be read.", assetName)
+                                  : fmt::format("Texture '{0}' can not be read.", assetName);
     for (const Waiting& waiting : node.mapped()) {
-        if (atlas) {
-            Finish(assetName, AssetType::SpriteAtlas, waiting.callbacks, waiting.userData);
+        if (made) {
+            Finish(assetName, type, waiting.callbacks, waiting.userData);
         } else if (waiting.callbacks.Failure) {
-            waiting.callbacks.Failure(assetName,
-                                      fmt::format("Sprite atlas '{0}' can not be read.", assetName),
-                                      waiting.userData);
+            waiting.callbacks.Failure(assetName, error, waiting.userData);
         }
     }
 }
@@ -188,6 +211,14 @@ engine::Task<Asset> ResourceManager::LoadAssetAsync(std::string assetName, Asset
     };
     LoadAsset(std::move(assetName), type, std::move(callbacks));
     return source.GetTask();
+}
+
+void ResourceManager::Keep(std::string assetName, AssetType type, Asset asset) {
+    // The alternatives are listed in the order of the types.
+    if (asset.index() != static_cast<std::size_t>(type))
+        throw std::invalid_argument(
+            fmt::format("ResourceManager - '{0}' kept as the wrong type.", assetName));
+    loaded_.emplace(std::pair(std::move(assetName), type), std::move(asset));
 }
 
 bool ResourceManager::HasLoadedAsset(std::string_view assetName, AssetType type) const {

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/SpriteAtlas.h"
 #include "framework/base/DeferredCalls.h"
 #include "framework/resource/ResourceTypes.h"
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace GameFramework {
@@ -42,10 +44,11 @@ class ResourceManager {
     ResourceManager(const ResourceManager&) = delete;
     ResourceManager& operator=(const ResourceManager&) = delete;
 
-    // Atlases are read and decoded to pixels on a worker thread and only made into textures
-    // on the main thread, so a window keeps drawing while a large atlas loads. Off by default:
-    // headless runs answer every load on the next frame, the same in every run.
-    void SetDecodeAtlasesOffThread(bool offThread) { atlasWorkers_ = offThread; }
+    // Pictures (textures and atlases) are read and decoded to pixels on a worker thread and
+    // only made into textures on the main thread, so a window keeps drawing while a large
+    // picture loads. Off by default: headless runs answer every load on the next frame, the
+    // same in every run.
+    void SetDecodePicturesOffThread(bool offThread) { pictureWorkers_ = offThread; }
 
     ResourceMode Mode() const { return mode_; }
     void SetMode(ResourceMode mode) { mode_ = mode; }
@@ -61,6 +64,10 @@ class ResourceManager {
     // Fails with ResourceLoadError.
     engine::Task<Asset> LoadAssetAsync(std::string assetName, AssetType type);
     bool HasLoadedAsset(std::string_view assetName, AssetType type) const;
+    // An asset made elsewhere (the window's first picture) kept as if loaded under its name,
+    // so loads of that name share it without reading the file. A name already kept keeps what
+    // it has. Throws std::invalid_argument when the asset is not of the type.
+    void Keep(std::string assetName, AssetType type, Asset asset);
     // Forgets the kept asset, so the next load reads it afresh (a retry after a file was
     // mended); its users keep what they hold. False when none was kept.
     bool UnloadAsset(std::string_view assetName, AssetType type);
@@ -79,10 +86,12 @@ class ResourceManager {
   private:
     void Finish(const std::string& assetName, AssetType type, const LoadAssetCallbacks& callbacks,
                 const UserData& userData);
+    // A picture decoded by a worker: an atlas, a texture's pixels, or nothing when unreadable.
+    using DecodedPicture = std::variant<std::monostate, engine::DecodedAtlas, engine::Surface>;
     // True when the load was handed to a worker (its answer comes later from the queue).
-    bool DecodeAtlasOffThread(const std::string& assetName, LoadAssetCallbacks& callbacks,
-                              UserData& userData);
-    void UploadAtlas(const std::string& assetName, std::optional<engine::DecodedAtlas> decoded);
+    bool DecodeOffThread(const std::string& assetName, AssetType type,
+                         LoadAssetCallbacks& callbacks, UserData& userData);
+    void UploadDecoded(const std::string& assetName, AssetType type, DecodedPicture decoded);
     Asset Read(const std::string& assetName, AssetType type);
 
     ResourceFolders folders_;
@@ -94,13 +103,13 @@ class ResourceManager {
     std::map<std::string, std::shared_ptr<const ViewTemplate>, std::less<>> viewTemplates_;
     DeferredCalls deferred_;
     engine::MainThreadQueue& queue_;
-    bool atlasWorkers_ = false;
+    bool pictureWorkers_ = false;
     struct Waiting {
         LoadAssetCallbacks callbacks;
         UserData userData;
     };
-    // Atlases being decoded, with the loads that wait for each.
-    std::map<std::string, std::vector<Waiting>, std::less<>> decoding_;
+    // Pictures being decoded, with the loads that wait for each.
+    std::map<std::pair<std::string, AssetType>, std::vector<Waiting>, std::less<>> decoding_;
     // Answers posted by a worker after the manager went find it gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<std::jthread> workers_;

@@ -262,10 +262,15 @@ bool SettingsStore::KeepPreviousAsBackup() {
 }
 
 bool SettingsStore::Save() {
+    // A background write that failed keeps its changes pending, as a failed Save() does.
+    if (writer_ && writer_->TakeFailure()) {
+        dirty_ = true;
+        ReportSaveFailed();
+    }
     if (!dirty_) return true;
     // Text that is not valid UTF-8 would make the whole file unwritable; it is saved with
     // replacement characters instead.
-    const std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace);
+    std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace);
     // A file the next start would refuse must not replace the one it can read.
     if (text.size() > engine::kPlayerFileLimits.MaxBytes) {
         engine::Log::Error(
@@ -274,6 +279,20 @@ bool SettingsStore::Save() {
             path_.string(), text.size());
         return false;
     }
+    if (writer_) {
+        writer_->Write(std::move(text));
+        dirty_ = false;
+        return true;
+    }
+    if (!WriteFile(text)) {
+        ReportSaveFailed();
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+bool SettingsStore::WriteFile(const std::string& text) {
     // Only a file this store read or wrote is known to be good enough to become the backup;
     // an unreadable one must not push a good backup out.
     if (mainIsGood_) KeepPreviousAsBackup();
@@ -281,12 +300,27 @@ bool SettingsStore::Save() {
     if (!engine::WriteFileAtomically(path_, text, engine::FileAccess::Private)) {
         engine::Log::Error("Settings not saved to {0}; the changes are kept for the next save",
                            path_.string());
-        if (saveFailed_) saveFailed_();
         return false;
     }
     mainIsGood_ = true;
-    dirty_ = false;
     return true;
+}
+
+void SettingsStore::ReportSaveFailed() {
+    if (saveFailed_) saveFailed_();
+}
+
+void SettingsStore::WriteInBackground() {
+    if (writer_) return;
+    writer_ = std::make_unique<engine::BackgroundFileWriter>(
+        [this](const std::string& text) { return WriteFile(text); });
+}
+
+bool SettingsStore::Flush() {
+    if (!writer_ || writer_->Flush()) return true;
+    dirty_ = true;
+    ReportSaveFailed();
+    return false;
 }
 
 }  // namespace GameFramework

@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/BackgroundFileWriter.h"
+
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,6 +92,13 @@ class SettingsStore {
     // too large to be read back); the changes then stay pending for the next Save().
     bool Save();
     bool HasUnsavedChanges() const { return dirty_; }
+    // From now on Save() hands the text to a worker that writes it, so a slow disk never holds
+    // up a frame (a window's game turns this on). A write that failed there is reported, and
+    // the changes written again, by the next Save(); the store's end writes what still waits.
+    void WriteInBackground();
+    // Returns once what Save() handed over is on disk; false when a write failed (reported
+    // as a failed Save() would be). True at once without a background writer.
+    bool Flush();
     // Called after every Save() that fails, so the game can tell the player; none by default.
     void SetSaveFailedHandler(std::function<void()> handler) { saveFailed_ = std::move(handler); }
 
@@ -111,6 +122,9 @@ class SettingsStore {
     void WarnWrongType(std::string_view key, const nlohmann::json& value,
                        std::string_view wanted) const;
     bool KeepPreviousAsBackup();
+    // The file write itself, on whichever thread writes.
+    bool WriteFile(const std::string& text);
+    void ReportSaveFailed();
 
     std::filesystem::path path_;
     SettingsCheck check_;
@@ -118,8 +132,11 @@ class SettingsStore {
     nlohmann::json values_ = nlohmann::json::object();
     SettingsSource loadedFrom_ = SettingsSource::None;
     bool dirty_ = false;
-    // The file at path_ is one this store read or wrote, so it may become the backup.
-    bool mainIsGood_ = false;
+    // The file at path_ is one this store read or wrote, so it may become the backup. Read
+    // and written by the writing thread once writes go to the background.
+    std::atomic<bool> mainIsGood_ = false;
+    // Last, so it writes what waits before the rest goes.
+    std::unique_ptr<engine::BackgroundFileWriter> writer_;
 };
 
 }  // namespace GameFramework

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -196,35 +197,54 @@ TEST_F(ResourceManagerTest, ReRegisteringAViewTemplateServesTheNewBuilderToLater
     EXPECT_NE(got[0], got[1]);
 }
 
-// A window's atlases decode on a worker; the answers are those of the main-thread road.
-TEST_F(ResourceManagerTest, AtlasesDecodedOffTheMainThreadAnswerAsOnItAndShareOneTexture) {
+// A window's pictures decode on a worker; the answers are those of the main-thread road, and
+// loads of one picture made while it decodes share its one texture.
+TEST_F(ResourceManagerTest, PicturesDecodedOffTheMainThreadAnswerAsOnItAndShareOneTexture) {
     WritePng(generated() / "Theme_4/main.png", 64, 32);
     Write(
         generated() / "Theme_4/SpriteAtlas_4_Main.json",
         R"({"texture": "main.png", "frames": [{"name": "cell", "x": 0, "y": 0, "w": 8, "h": 8}]})");
     Write(generated() / "Theme_4/Broken.json", R"({"texture": "main.png", "frames": [)");
-    resources.SetDecodeAtlasesOffThread(true);
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Assets/Velmora/Theme_4/SpriteAtlas_4_Main.spriteatlas", "ok atlas 1"},
-        {"Assets/Velmora/Theme_4/SpriteAtlas_4_Main.spriteatlas", "ok atlas 1"},
-        {"Assets/Velmora/Theme_4/Missing.spriteatlas",
+    Write(generated() / "Theme_4/broken.png", "not a picture");
+    resources.SetDecodePicturesOffThread(true);
+    struct Case {
+        std::string name;
+        AssetType type;
+        std::string outcome;
+    };
+    const std::vector<Case> cases = {
+        {"Assets/Velmora/Theme_4/SpriteAtlas_4_Main.spriteatlas", AssetType::SpriteAtlas,
+         "ok atlas 1"},
+        {"Assets/Velmora/Theme_4/SpriteAtlas_4_Main.spriteatlas", AssetType::SpriteAtlas,
+         "ok atlas 1"},
+        {"Assets/Velmora/Theme_4/Missing.spriteatlas", AssetType::SpriteAtlas,
          "failed Can not find asset 'Assets/Velmora/Theme_4/Missing.spriteatlas'."},
-        {"Assets/Velmora/Theme_4/Broken.json",
+        {"Assets/Velmora/Theme_4/Broken.json", AssetType::SpriteAtlas,
          "failed Sprite atlas 'Assets/Velmora/Theme_4/Broken.json' can not be read."},
+        {"Assets/Velmora/Theme_4/main.png", AssetType::Texture, "ok texture 64"},
+        {"Assets/Velmora/Theme_4/main.png", AssetType::Texture, "ok texture 64"},
+        {"Assets/Velmora/Theme_4/missing.png", AssetType::Texture,
+         "failed Can not find asset 'Assets/Velmora/Theme_4/missing.png'."},
+        {"Assets/Velmora/Theme_4/broken.png", AssetType::Texture,
+         "failed Texture 'Assets/Velmora/Theme_4/broken.png' can not be read."},
     };
     std::vector<std::string> outcomes(cases.size());
     std::vector<std::shared_ptr<engine::SpriteAtlas>> atlases;
+    std::vector<std::shared_ptr<engine::Texture>> textures;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         LoadAssetCallbacks callbacks;
         callbacks.Success = [&, i](const std::string&, const Asset& asset, double,
                                    const UserData&) {
             outcomes[i] = "ok " + Describe(asset);
-            atlases.push_back(std::get<std::shared_ptr<engine::SpriteAtlas>>(asset));
+            if (auto* atlas = std::get_if<std::shared_ptr<engine::SpriteAtlas>>(&asset))
+                atlases.push_back(*atlas);
+            if (auto* texture = std::get_if<std::shared_ptr<engine::Texture>>(&asset))
+                textures.push_back(*texture);
         };
         callbacks.Failure = [&, i](const std::string&, const std::string& error, const UserData&) {
             outcomes[i] = "failed " + error;
         };
-        resources.LoadAsset(cases[i].first, AssetType::SpriteAtlas, callbacks);
+        resources.LoadAsset(cases[i].name, cases[i].type, callbacks);
     }
     EXPECT_EQ(renderer.Stats().texturesCreated, 0u) << "no texture made inside the calls";
     // The workers' answers arrive through the queue, as a frame would run it.
@@ -233,10 +253,37 @@ TEST_F(ResourceManagerTest, AtlasesDecodedOffTheMainThreadAnswerAsOnItAndShareOn
         std::this_thread::yield();
     }
     for (std::size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(outcomes[i], cases[i].second) << i;
+        EXPECT_EQ(outcomes[i], cases[i].outcome) << cases[i].name;
     ASSERT_EQ(atlases.size(), 2u);
     EXPECT_EQ(atlases[0], atlases[1]);
-    EXPECT_EQ(renderer.Stats().texturesCreated, 1u);
+    ASSERT_EQ(textures.size(), 2u);
+    EXPECT_EQ(textures[0], textures[1]);
+    EXPECT_EQ(renderer.Stats().texturesCreated, 2u) << "one for the atlas, one for the texture";
+}
+
+// The window's first picture is handed over, not read again: on either road a load of its
+// name answers the kept texture and makes none.
+TEST_F(ResourceManagerTest, AKeptTextureAnswersLoadsOfItsNameWithoutReadingAFile) {
+    WritePng(generated() / "Loading/bg.png", 16, 8);
+    const std::string name = "Assets/Velmora/Loading/bg.png";
+    const auto kept = renderer.CreateTexture(engine::Surface::Create(4, 4));
+    const auto other = renderer.CreateTexture(engine::Surface::Create(2, 2));
+    const auto created = renderer.Stats().texturesCreated;
+    resources.Keep(name, AssetType::Texture, kept);
+    resources.Keep(name, AssetType::Texture, other);
+    EXPECT_THROW(resources.Keep(name, AssetType::SpriteAtlas, kept), std::invalid_argument);
+    for (bool offThread : {false, true}) {
+        resources.SetDecodePicturesOffThread(offThread);
+        std::shared_ptr<engine::Texture> got;
+        LoadAssetCallbacks callbacks;
+        callbacks.Success = [&](const std::string&, const Asset& asset, double, const UserData&) {
+            got = std::get<std::shared_ptr<engine::Texture>>(asset);
+        };
+        resources.LoadAsset(name, AssetType::Texture, callbacks);
+        queue.RunPending();
+        EXPECT_EQ(got, kept) << (offThread ? "worker road" : "queue road");
+    }
+    EXPECT_EQ(renderer.Stats().texturesCreated, created);
 }
 
 TEST_F(ResourceManagerTest, AManagerGoneWhileAnAtlasDecodesDropsTheAnswer) {
@@ -245,7 +292,7 @@ TEST_F(ResourceManagerTest, AManagerGoneWhileAnAtlasDecodesDropsTheAnswer) {
     bool answered = false;
     {
         ResourceManager early{queue, {readOnly(), generated(), readWrite()}, &renderer, nullptr};
-        early.SetDecodeAtlasesOffThread(true);
+        early.SetDecodePicturesOffThread(true);
         LoadAssetCallbacks callbacks;
         callbacks.Success = [&](const std::string&, const Asset&, double, const UserData&) {
             answered = true;

@@ -273,3 +273,39 @@ TEST_F(SettingsStoreTest, OpeningRemovesTheTemporaryFileOfAnInterruptedSave) {
     EXPECT_EQ(store.GetInt("generation", 0), 2);
     EXPECT_TRUE(fs::exists(Backup()));
 }
+
+// A window's store writes on a worker: what Save() handed over is on disk after Flush or the
+// store's end, and a write that failed there is told at the next Save(), its changes kept.
+TEST_F(SettingsStoreTest, WritesInTheBackgroundReachTheFileAndTellFailuresAtTheNextSave) {
+    {
+        SettingsStore store(path_);
+        store.WriteInBackground();
+        store.SetInt("generation", 1);
+        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(SettingsStore(path_).GetInt("generation"), 1);
+        store.SetInt("generation", 2);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(SettingsStore(path_).GetInt("generation"), 2) << "the end wrote what waited";
+    auto backup = json::parse(engine::ReadWholeFile(Backup()).value_or("null"));
+    EXPECT_EQ(backup.value("generation", 0), 1) << "the previous file kept as the backup";
+
+    SettingsStore store(path_);
+    int told = 0;
+    store.SetSaveFailedHandler([&] { ++told; });
+    store.WriteInBackground();
+    // The file's place taken by a folder: the write fails on the worker.
+    fs::remove(path_);
+    fs::create_directories(path_ / "inner");
+    store.SetInt("generation", 3);
+    EXPECT_TRUE(store.Save()) << "handed over";
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    fs::remove_all(path_);
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(SettingsStore(path_).GetInt("generation"), 3);
+}

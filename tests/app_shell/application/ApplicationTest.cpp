@@ -77,6 +77,34 @@ TEST_F(ApplicationTest, HeadlessRunGoesFromLaunchToTheEndOfStartUpAndFetchesTheS
               std::string::npos);
 }
 
+// The start-up's figures are taken in the frame that reaches the last step, from the frames'
+// own timings, and a restart (the theme picker's) does not retake them.
+TEST_F(ApplicationTest, StartUpFiguresAreTakenInTheFrameThatReachesTheLastStepOnce) {
+    Application app(options_);
+    ASSERT_TRUE(RunUntil(app, [&] {
+        const bool ended = app.Procedures().IsCurrent<ProcedureGameMain>();
+        EXPECT_EQ(app.Startup().has_value(), ended) << "frame " << app.FrameCount();
+        return ended;
+    }));
+    const auto figures = *app.Startup();
+    const engine::FrameTimes& times = app.Host().GetFrameTimes();
+    EXPECT_EQ(figures.Frames, static_cast<std::size_t>(app.FrameCount()));
+    ASSERT_EQ(times.Count(), figures.Frames);
+    ASSERT_LT(figures.LongestFrameIndex, figures.Frames);
+    EXPECT_EQ(figures.LongestFrame, times.At(figures.LongestFrameIndex));
+    for (std::size_t i = 0; i < times.Count(); ++i)
+        EXPECT_LE(times.At(i), figures.LongestFrame);
+    EXPECT_GE(figures.SinceApplication, figures.LongestFrame);
+    ASSERT_TRUE(figures.SinceProcess.has_value());
+    EXPECT_GE(*figures.SinceProcess + std::chrono::milliseconds(20), figures.SinceApplication)
+        << "the process began before the application, to the system's clock tick";
+
+    app.Base().Restart();
+    ASSERT_TRUE(app.Frame());
+    ASSERT_TRUE(ReachesTheEnd(app));
+    EXPECT_EQ(app.Startup()->Frames, figures.Frames);
+}
+
 TEST_F(ApplicationTest, WithoutAServerStartUpStillEndsOnTheLocalContent) {
     options_.ServerAddress = "http://127.0.0.1:1";
     Application app(options_);

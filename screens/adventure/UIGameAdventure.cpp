@@ -240,7 +240,7 @@ void UIGameAdventure::InitScoreTarget(int targetScore, int currentScore) {
 }
 
 void UIGameAdventure::InitCollectTargets(
-    const GameLogic::TreasureCountMap& targets,
+    const GameLogic::TreasureTargetList& targets,
     const std::optional<GameLogic::TreasureCountMap>& collections) {
     if (adventure_.scoreTarget) adventure_.scoreTarget->GetGameObject().SetActive(false);
     if (!adventure_.treasureCollect) return;

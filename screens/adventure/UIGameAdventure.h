@@ -83,7 +83,7 @@ class UIGameAdventure final : public UIGameAdventureBase {
     std::int32_t AdventureId() const override { return _adventureId; }
     void AddScore(int scoreAdd, int currentScore) override;
     void InitScoreTarget(int targetScore, int currentScore) override;
-    void InitCollectTargets(const GameLogic::TreasureCountMap& targets,
+    void InitCollectTargets(const GameLogic::TreasureTargetList& targets,
                             const std::optional<GameLogic::TreasureCountMap>& collections) override;
     void ShowTreasureCollect(GameLogic::TreasureCollectMap collectTreasures) override;
     std::unique_ptr<GameEffect::IBlockLineClear> CreateClearLineEffect(

@@ -20,7 +20,7 @@ void UIGameTargetShow::SetScoreTarget(int score) {
     if (parts_.collect) parts_.collect->GetGameObject().SetActive(false);
 }
 
-void UIGameTargetShow::SetCollectionTarget(const GameLogic::TreasureCountMap& targets) {
+void UIGameTargetShow::SetCollectionTarget(const GameLogic::TreasureTargetList& targets) {
     winCondition_ = Constant::GameConstant::WinCondition::Collection;
     if (parts_.collect) {
         parts_.collect->GetGameObject().SetActive(true);

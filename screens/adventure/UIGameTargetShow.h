@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "game_rules/GameConstant.h"
 #include "game_rules/records/GameSnapshotData.h"
+#include "game_rules/records/TreasureTargetList.h"
 
 #include <chrono>
 #include <functional>
@@ -50,7 +51,7 @@ class UIGameTargetShow final : public engine::Component {
     }
 
     void SetScoreTarget(int score);
-    void SetCollectionTarget(const GameLogic::TreasureCountMap& targets);
+    void SetCollectionTarget(const GameLogic::TreasureTargetList& targets);
     Constant::GameConstant::WinCondition WinCondition() const { return winCondition_; }
     const Parts& GetParts() const { return parts_; }
 

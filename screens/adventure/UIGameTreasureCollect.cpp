@@ -16,7 +16,7 @@
 
 namespace Velmora::scripts::UI {
 
-void UIGameTreasureCollect::Init(const GameLogic::TreasureCountMap& targets,
+void UIGameTreasureCollect::Init(const GameLogic::TreasureTargetList& targets,
                                  const std::optional<GameLogic::TreasureCountMap>& collections,
                                  bool refreshUI) {
     Reset();

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
 #include "game_rules/records/GameSnapshotData.h"
+#include "game_rules/records/TreasureTargetList.h"
 #include "screens/adventure/GameTreasureCollectTarget.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@ class UIGameTreasureCollect final : public engine::Component {
     // The row shows these targets with their collected counts (none: 0 each). Whatever the row
     // showed before goes first, so a reused row never shows a goal twice. An item the current
     // theme has no Treasure row for gets a placeholder goal and a warning.
-    void Init(const GameLogic::TreasureCountMap& targets,
+    void Init(const GameLogic::TreasureTargetList& targets,
               const std::optional<GameLogic::TreasureCountMap>& collections, bool refreshUI);
     GameTreasureCollectTarget& Create(std::int32_t itemId);
     void Reset();

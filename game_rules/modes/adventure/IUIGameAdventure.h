@@ -4,6 +4,7 @@
 #include "game_rules/ports/IBlockTreasure.h"
 #include "game_rules/ports/IUIGame.h"
 #include "game_rules/records/GameSnapshotData.h"
+#include "game_rules/records/TreasureTargetList.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,8 +28,9 @@ class IUIGameAdventure : public IUIGame {
     virtual void AddScore(int scoreAdd, int currentScore) = 0;
     // Shows the score goal with its target and the current score.
     virtual void InitScoreTarget(int targetScore, int currentScore) = 0;
-    // Shows one treasure goal per target id with its collected count (0 without counts).
-    virtual void InitCollectTargets(const TreasureCountMap& targets,
+    // Shows one treasure goal per target in the level's order with its collected count (0
+    // without counts).
+    virtual void InitCollectTargets(const TreasureTargetList& targets,
                                     const std::optional<TreasureCountMap>& collections) = 0;
     // Starts the flights of the collected treasures to their goals and returns at once. The map
     // is the screen's own copy: the game goes on to the next clear while the flights run.

@@ -260,6 +260,27 @@ TEST_F(CollectionLevelTest, TheBannerShowsEachTargetThenTheGoalsFlyInAndTheFirst
     EXPECT_TRUE(screen.TargetShown());
 }
 
+TEST_F(CollectionLevelTest, GoalsStandInTheOrderTheLevelListsThem) {
+    GameLogic::AdventureGameLevelConfig level =
+        Level(1, WinCondition::Collection, -1, {},
+              {"........", "........", "........", "........", "........", "........",
+               "........", "####.###"},
+              {{{0, 7}, 1}, {{2, 7}, 1}, {{6, 7}, 2}});
+    // Listed out of id order: the coin before the ruby.
+    level.TargetCollections = GameLogic::TreasureTargetList{{2, 1}, {1, 3}};
+    WriteLevel(level);
+    UI::UIGameAdventure& screen = rig->OpenAdventure({1, 1});
+    rig->Pass(0.1);
+    const auto& bannerGoals = screen.TargetShow()->GetParts().collect->TreasureList();
+    const auto& goals = screen.TreasureCollect()->TreasureList();
+    ASSERT_EQ(bannerGoals.size(), 2U);
+    ASSERT_EQ(goals.size(), 2U);
+    EXPECT_EQ(bannerGoals[0]->GetParts().txtNumber->GetText(), "1");
+    EXPECT_EQ(bannerGoals[1]->GetParts().txtNumber->GetText(), "3");
+    EXPECT_EQ(goals[0], screen.TreasureCollect()->GetTreasureCollectTarget(2));
+    EXPECT_EQ(goals[1], screen.TreasureCollect()->GetTreasureCollectTarget(1));
+}
+
 TEST_F(CollectionLevelTest, ClearedTreasuresFlyToTheirGoalsAndCountThere) {
     UI::UIGameAdventure& screen = rig->OpenAdventureScreen({1, 1});
     rig->Drop(0, {4, 7});

@@ -119,7 +119,7 @@ class FakeAdventureScreen final : public ForwardingScreen<IUIGameAdventure> {
     void InitScoreTarget(int targetScore, int currentScore) override {
         scoreTargets.emplace_back(targetScore, currentScore);
     }
-    void InitCollectTargets(const TreasureCountMap& targets,
+    void InitCollectTargets(const TreasureTargetList& targets,
                             const std::optional<TreasureCountMap>& collections) override {
         collectTargets.emplace_back(targets, collections);
     }
@@ -128,7 +128,7 @@ class FakeAdventureScreen final : public ForwardingScreen<IUIGameAdventure> {
     std::int32_t adventureId = 7;
     std::vector<std::pair<int, int>> addScores;
     std::vector<std::pair<int, int>> scoreTargets;
-    std::vector<std::pair<TreasureCountMap, std::optional<TreasureCountMap>>> collectTargets;
+    std::vector<std::pair<TreasureTargetList, std::optional<TreasureCountMap>>> collectTargets;
     // The maps as handed over, kept as the screen's flights would keep them.
     std::vector<TreasureCollectMap> collectMaps;
     std::vector<TreasureFlight> flights;

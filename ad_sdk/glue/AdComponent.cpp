@@ -60,4 +60,11 @@ bool AdComponent::ShowInterstitial(Callback callback, const DataStruct::AdShowPa
     return false;
 }
 
+bool AdComponent::ShowRewardedVideo(std::function<void(bool)> callback,
+                                    const DataStruct::AdShowParam& param,
+                                    const std::vector<std::string>& /*excludedProviders*/) {
+    engine::Log::Debug("AdComponent - rewarded video for '{0}'", param.AdScene.value_or(""));
+    return rewardedVideo_.Show(std::move(callback));
+}
+
 }  // namespace Velmora::scripts::FrameworkComponents

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ad_sdk/glue/AdShowParam.h"
+#include "ad_sdk/glue/RewardedVideoStandIn.h"
 #include "engine/async/Task.h"
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Velmora::scripts::FrameworkComponents {
 
@@ -41,6 +43,14 @@ class AdComponent {
     // Otherwise the callback (when given) runs before the call returns and the answer is false.
     bool ShowInterstitial(Callback callback, const DataStruct::AdShowParam& param);
 
+    // Rewarded videos come from the stand-in until the ad layer has providers.
+    bool IsRewardedVideoReady() const { return rewardedVideo_.IsReady(); }
+    // The callback runs exactly once: true when the video was watched to the end.
+    bool ShowRewardedVideo(std::function<void(bool)> callback,
+                           const DataStruct::AdShowParam& param = {},
+                           const std::vector<std::string>& excludedProviders = {});
+    RewardedVideoStandIn& RewardedVideo() { return rewardedVideo_; }
+
     // True for a placement without a name, one the switch does not list, or one it lists as
     // true.
     static bool CheckIsSceneShowAd(const std::optional<std::string>& sceneName);
@@ -49,6 +59,8 @@ class AdComponent {
 
   private:
     engine::Task<void> StartSdk();
+
+    RewardedVideoStandIn rewardedVideo_;
 
     // Held, so a component that goes before its frame takes the start with it.
     engine::Task<void> sdkStartup_;

@@ -10,6 +10,8 @@
 #include "app_shell/theme/ThemeComponent.h"
 #include "app_shell/ui/UIManagerComponent.h"
 #include "engine/core/Log.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/EngineHost.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/events/EventBus.h"
 #include "framework/resource/ResourceManager.h"
@@ -25,6 +27,7 @@
 #include "screens/effects/UIGamePopScore.h"
 #include "screens/game/GameViewPool.h"
 #include "screens/game/ViewTemplates.h"
+#include "screens/popup/RewardedVideoView.h"
 #include "screens/popup/UIToast.h"
 
 #include <fmt/format.h>
@@ -101,6 +104,8 @@ class GameScreensRuntime {
     FrameworkComponents::AdComponent ad;
     FrameworkComponents::EntityManagerComponent entities;
     GameViewPool viewPool;
+    // Esc closes a playing stand-in video early.
+    engine::BackKeyRegistration videoBackKey;
 };
 
 }  // namespace
@@ -117,6 +122,10 @@ void InstallGameScreens(AppShell::Application& app) {
     GameScreensRuntime& runtime =
         app.Own("GameScreens", std::make_unique<GameScreensRuntime>(ui, entity, event, pools));
     registry.Add(GameEntry::kAd, runtime.ad, [&runtime] { runtime.ad.Init(); });
+    runtime.ad.RewardedVideo().SetView(std::make_unique<RewardedVideoView>(app.Host().GetScene()));
+    runtime.videoBackKey = app.Host().Events().OnBackKey([&runtime] {
+        if (runtime.ad.RewardedVideo().IsShowing()) runtime.ad.RewardedVideo().CloseEarly();
+    });
     registry.Add(GameEntry::kEntityManager, runtime.entities,
                  [&runtime] { runtime.entities.Init(); });
     entity.RegisterEntityFactory(UIComboText::AssetName,

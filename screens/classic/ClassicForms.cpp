@@ -2,6 +2,7 @@
 
 #include "screens/classic/UIGameClassic.h"
 #include "screens/popup/UIGameOverClassic.h"
+#include "screens/popup/UIGameRevival.h"
 
 #include <utility>
 
@@ -11,6 +12,7 @@ void RegisterClassicForms(GameFramework::UIManager& ui, GameScreenServices servi
     UIGameClassic::RegisterForm(ui, std::move(services));
     UIGameOverClassic::RegisterForm(ui);
     UIGameOverClassicNewRecord::RegisterForm(ui);
+    UIGameRevival::RegisterForm(ui);
 }
 
 }  // namespace Velmora::scripts::UI

@@ -16,6 +16,7 @@
 #include "screens/game/GameBoardCell.h"
 #include "screens/game/UIBlockGroupSlot.h"
 #include "screens/popup/UIGameOverClassic.h"
+#include "screens/popup/UIPopRate.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -32,6 +33,11 @@ struct Move {
 UIGameClassic* ClassicScreen() {
     if (GameEntry::UI == nullptr) return nullptr;
     return dynamic_cast<UIGameClassic*>(GameEntry::UI->GetUIForm(UIGameClassic::AssetName));
+}
+
+UIPopRate* RatePopup() {
+    if (GameEntry::UI == nullptr) return nullptr;
+    return dynamic_cast<UIPopRate*>(GameEntry::UI->GetUIForm(UIPopRate::AssetName));
 }
 
 UIGameOverClassicBase* ResultPopup() {
@@ -109,6 +115,7 @@ void Autoplay::Step() {
         return;
     }
     if (Done()) return;
+    if (PlanRate()) return;
     if (PlanReplay()) return;
     PlanMove();
 }
@@ -151,11 +158,30 @@ void Autoplay::LogTurn(const UIGameClassic& screen) {
     lastTurn_ = std::move(turn);
 }
 
+// The rating popup that a "Play Again" opened: five stars once they take taps; the result
+// popup under it then takes the next "Play Again".
+bool Autoplay::PlanRate() {
+    UIPopRate* rate = RatePopup();
+    if (rate == nullptr) return false;
+    replayTapped_ = false;
+    if (rate->IsAnimating() || rate->Score() > 0) return true;
+    engine::GameObject* star = FindDescendant(rate->GetGameObject(), "Star5");
+    if (star == nullptr) return true;
+    Screenshot("rate");
+    const engine::Vector2 at = star->Transform().Position().XY();
+    engine::Log::Info("Autoplay - rating popup: five stars");
+    Send(engine::InputEvent::Down(at));
+    script_.push_back(engine::InputEvent::Up(at));
+    wait_ = options_.StepFrames;
+    return true;
+}
+
 bool Autoplay::PlanReplay() {
     UIGameOverClassicBase* popup = ResultPopup();
     if (popup == nullptr) {
         resultSeen_ = false;
         replayTapped_ = false;
+        resultCounted_ = false;
         return false;
     }
     if (!popup->ButtonsShown() || popup->IsRolling() || replayTapped_) return true;
@@ -172,10 +198,13 @@ bool Autoplay::PlanReplay() {
         return true;
     }
     const engine::Vector2 at = play->Transform().Position().XY();
-    ++gamesFinished_;
-    engine::Log::Info("Autoplay - game {0} over after {1} placement(s) in all, score {2}",
-                      gamesFinished_, placements_, lastScore_);
-    lastScore_ = 0;
+    if (!resultCounted_) {
+        resultCounted_ = true;
+        ++gamesFinished_;
+        engine::Log::Info("Autoplay - game {0} over after {1} placement(s) in all, score {2}",
+                          gamesFinished_, placements_, lastScore_);
+        lastScore_ = 0;
+    }
     replayTapped_ = true;
     if (Done()) return true;
     Send(engine::InputEvent::Down(at));

@@ -18,6 +18,7 @@
 #include "framework/resource/ViewTemplate.h"
 #include "framework/ui/UIManager.h"
 #include "screens/classic/ClassicForms.h"
+#include "screens/common/GameAnalytics.h"
 #include "screens/common/ThemeSprites.h"
 #include "screens/effects/BlockClearLineSerial.h"
 #include "screens/effects/BoardBlockLineClearEffect.h"
@@ -93,7 +94,10 @@ class GameScreensRuntime {
                        GameFramework::EventBus& event,
                        FrameworkComponents::GameItemPoolComponent& pools)
         : ui_(ui), entities(entity, event), viewPool(pools) {}
-    ~GameScreensRuntime() { ui_.CloseAllLoadedUIForms(); }
+    ~GameScreensRuntime() {
+        ui_.CloseAllLoadedUIForms();
+        GameAnalytics::Install(nullptr);
+    }
     GameScreensRuntime(const GameScreensRuntime&) = delete;
     GameScreensRuntime& operator=(const GameScreensRuntime&) = delete;
 
@@ -121,6 +125,7 @@ void InstallGameScreens(AppShell::Application& app) {
 
     GameScreensRuntime& runtime =
         app.Own("GameScreens", std::make_unique<GameScreensRuntime>(ui, entity, event, pools));
+    GameAnalytics::Install(registry.Find<Analytics::IAnalyticsEventSink>("Analytics"));
     registry.Add(GameEntry::kAd, runtime.ad, [&runtime] { runtime.ad.Init(); });
     runtime.ad.RewardedVideo().SetView(std::make_unique<RewardedVideoView>(app.Host().GetScene()));
     runtime.videoBackKey = app.Host().Events().OnBackKey([&runtime] {

@@ -3,6 +3,7 @@
 #include "screens/classic/UIGameClassic.h"
 #include "screens/popup/UIGameOverClassic.h"
 #include "screens/popup/UIGameRevival.h"
+#include "screens/popup/UIPopRate.h"
 
 #include <utility>
 
@@ -13,6 +14,7 @@ void RegisterClassicForms(GameFramework::UIManager& ui, GameScreenServices servi
     UIGameOverClassic::RegisterForm(ui);
     UIGameOverClassicNewRecord::RegisterForm(ui);
     UIGameRevival::RegisterForm(ui);
+    UIPopRate::RegisterForm(ui);
 }
 
 }  // namespace Velmora::scripts::UI

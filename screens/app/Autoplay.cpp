@@ -16,6 +16,7 @@
 #include "screens/game/GameBoardCell.h"
 #include "screens/game/UIBlockGroupSlot.h"
 #include "screens/popup/UIGameOverClassic.h"
+#include "screens/popup/UIGameRevival.h"
 #include "screens/popup/UIPopRate.h"
 
 #include <SDL.h>
@@ -115,6 +116,7 @@ void Autoplay::Step() {
         return;
     }
     if (Done()) return;
+    if (PlanRevival()) return;
     if (PlanRate()) return;
     if (PlanReplay()) return;
     PlanMove();
@@ -156,6 +158,47 @@ void Autoplay::LogTurn(const UIGameClassic& screen) {
     if (turn == lastTurn_) return;
     engine::Log::Info("Autoplay - turn: {0}", turn);
     lastTurn_ = std::move(turn);
+}
+
+// The revival offer: the scripted player asks for the video and closes it at once, so its
+// game goes on to the result without waiting out the countdown.
+bool Autoplay::PlanRevival() {
+    auto* revival =
+        GameEntry::UI
+            ? dynamic_cast<UIGameRevival*>(GameEntry::UI->GetUIForm(UIGameRevival::AssetName))
+            : nullptr;
+    if (revival == nullptr) {
+        revivalTapped_ = false;
+        return false;
+    }
+    engine::GameObject* video = app_.Host().GetScene().Find("RewardedVideoStandIn");
+    if (video != nullptr && video->ActiveInHierarchy()) {
+        engine::GameObject* close = FindDescendant(*video, "BtnClose");
+        if (close == nullptr) return true;
+        Screenshot("video");
+        const engine::Vector2 at = close->Transform().Position().XY();
+        Send(engine::InputEvent::Down(at));
+        script_.push_back(engine::InputEvent::Up(at));
+        wait_ = kResultPauseFrames;
+        return true;
+    }
+    if (revivalTapped_ || revival->Answered()) return true;
+    if (!revivalSeen_) {
+        // It grows in first, as the result popup does.
+        revivalSeen_ = true;
+        wait_ = kResultPauseFrames;
+        return true;
+    }
+    engine::GameObject* button = FindDescendant(revival->GetGameObject(), "BtnRevival");
+    if (button == nullptr) return true;
+    Screenshot("revival");
+    revivalTapped_ = true;
+    revivalSeen_ = false;
+    const engine::Vector2 at = button->Transform().Position().XY();
+    Send(engine::InputEvent::Down(at));
+    script_.push_back(engine::InputEvent::Up(at));
+    wait_ = options_.StepFrames;
+    return true;
 }
 
 // The rating popup that a "Play Again" opened: five stars once they take taps; the result

@@ -21,9 +21,10 @@ class UIGameClassic;
 // Classic screen waits for a move, picks the placement that clears the most lines (then leaves
 // the fewest exposed edges), and drags that group there as a finger would — press on the
 // slot, lift, glide to the cell, release — through the same input road as the mouse. At the
-// end of a game it taps "Play Again" on the result popup (and five stars when that opens the
-// rating popup). It reads the screen, never the save.
-// Each turn it is offered is logged ("Autoplay - turn: placements P, score S, board B").
+// end of a game it declines the revival (it asks for the video and closes it at once), taps
+// "Play Again" on the result popup (and five stars when that opens the rating popup). It reads the
+// screen, never the save. Each turn it is offered is logged ("Autoplay - turn: placements P, score
+// S, board B").
 class Autoplay {
   public:
     struct Options {
@@ -48,6 +49,7 @@ class Autoplay {
 
   private:
     bool PlanMove();
+    bool PlanRevival();
     bool PlanRate();
     bool PlanReplay();
     void LogTurn(const UIGameClassic& screen);
@@ -67,6 +69,8 @@ class Autoplay {
     bool resultSeen_ = false;
     bool replayTapped_ = false;
     bool resultCounted_ = false;
+    bool revivalSeen_ = false;
+    bool revivalTapped_ = false;
     // The move under way: which slot, the cell its top-left shape cell goes to, and where the
     // pointer was after the lift.
     std::size_t pendingSlot_ = 0;

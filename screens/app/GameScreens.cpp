@@ -11,7 +11,9 @@
 #include "app_shell/ui/UIManagerComponent.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/EngineHost.h"
+#include "engine/platform/UrlOpener.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/events/EventBus.h"
 #include "framework/resource/ResourceManager.h"
@@ -19,6 +21,7 @@
 #include "framework/ui/UIManager.h"
 #include "screens/classic/ClassicForms.h"
 #include "screens/common/GameAnalytics.h"
+#include "screens/common/PlatformAsks.h"
 #include "screens/common/ThemeSprites.h"
 #include "screens/effects/BlockClearLineSerial.h"
 #include "screens/effects/BoardBlockLineClearEffect.h"
@@ -97,6 +100,7 @@ class GameScreensRuntime {
     ~GameScreensRuntime() {
         ui_.CloseAllLoadedUIForms();
         GameAnalytics::Install(nullptr);
+        PlatformAsks::Install({});
     }
     GameScreensRuntime(const GameScreensRuntime&) = delete;
     GameScreensRuntime& operator=(const GameScreensRuntime&) = delete;
@@ -110,6 +114,8 @@ class GameScreensRuntime {
     GameViewPool viewPool;
     // Esc closes a playing stand-in video early.
     engine::BackKeyRegistration videoBackKey;
+    // The settings' links go to the desktop's browser (or mail program) through it.
+    engine::UrlOpener urlOpener;
 };
 
 }  // namespace
@@ -126,6 +132,12 @@ void InstallGameScreens(AppShell::Application& app) {
     GameScreensRuntime& runtime =
         app.Own("GameScreens", std::make_unique<GameScreensRuntime>(ui, entity, event, pools));
     GameAnalytics::Install(registry.Find<Analytics::IAnalyticsEventSink>("Analytics"));
+    PlatformAsks::Install(
+        {.openUrl =
+             [&runtime](std::string_view url, bool allowMailto) {
+                 return runtime.urlOpener.Open(url, allowMailto) == engine::UrlOpenResult::Opened;
+             },
+         .copyText = [](std::string_view text) { return engine::SetClipboardText(text); }});
     registry.Add(GameEntry::kAd, runtime.ad, [&runtime] { runtime.ad.Init(); });
     runtime.ad.RewardedVideo().SetView(std::make_unique<RewardedVideoView>(app.Host().GetScene()));
     runtime.videoBackKey = app.Host().Events().OnBackKey([&runtime] {

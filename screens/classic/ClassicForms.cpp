@@ -3,7 +3,9 @@
 #include "screens/classic/UIGameClassic.h"
 #include "screens/popup/UIGameOverClassic.h"
 #include "screens/popup/UIGameRevival.h"
+#include "screens/popup/UIMoreSettings.h"
 #include "screens/popup/UIPopRate.h"
+#include "screens/popup/UISettings.h"
 
 #include <utility>
 
@@ -15,6 +17,8 @@ void RegisterClassicForms(GameFramework::UIManager& ui, GameScreenServices servi
     UIGameOverClassicNewRecord::RegisterForm(ui);
     UIGameRevival::RegisterForm(ui);
     UIPopRate::RegisterForm(ui);
+    UISettings::RegisterForm(ui);
+    UIMoreSettings::RegisterForm(ui);
 }
 
 }  // namespace Velmora::scripts::UI

@@ -26,14 +26,7 @@ const Color kPanelText = Color::FromRgba8(92, 64, 150);
 
 UIGameRevival::View BuildRevivalView(engine::GameObject& root) {
     UIGameRevival::View view;
-    engine::GameObject& dim = Build::Stretched(root, "Dim");
-    dim.AddComponent<engine::Image>().SetColor(Color(0.04f, 0.02f, 0.12f, 0.72f));
-
-    engine::GameObject& panel = Build::Child(root, "Panel", {860, 980}, {0, 40});
-    Build::Picture(panel, ThemeSprites::UI("panel_popup"));
-    engine::GameObject& header = Build::Child(panel, "Header", {760, 160}, {0, 470});
-    Build::Picture(header, ThemeSprites::UI("panel_header"));
-    Build::Label(Build::Stretched(header, "Title"), "Continue?", {.size = 76});
+    engine::GameObject& panel = Build::PopupPanel(root, {860, 980}, "Continue?");
     Build::Label(Build::Child(panel, "Hint", {740, 80}, {0, 300}), "Watch a video to go on",
                  {.size = 46, .color = kPanelText, .shadow = false});
 

@@ -24,13 +24,7 @@ constexpr float kStarPitch = 150.0F;
 
 UIPopRate::View BuildRateView(engine::GameObject& root) {
     UIPopRate::View view;
-    engine::GameObject& dim = Build::Stretched(root, "Dim");
-    dim.AddComponent<engine::Image>().SetColor(Color(0.04f, 0.02f, 0.12f, 0.72f));
-    engine::GameObject& panel = Build::Child(root, "Panel", {900, 760}, {0, 40});
-    Build::Picture(panel, ThemeSprites::UI("panel_popup"));
-    engine::GameObject& header = Build::Child(panel, "Header", {780, 160}, {0, 360});
-    Build::Picture(header, ThemeSprites::UI("panel_header"));
-    Build::Label(Build::Stretched(header, "Title"), "Enjoying the game?", {.size = 64});
+    engine::GameObject& panel = Build::PopupPanel(root, {900, 760}, "Enjoying the game?", 64);
     Build::Label(Build::Child(panel, "Hint", {780, 120}, {0, 170}), "Tap a star to rate it",
                  {.size = 48, .color = kPanelText, .shadow = false});
     engine::GameObject& row = Build::Child(panel, "Stars", {800, 160}, {0, -20});

@@ -1,7 +1,7 @@
 #include "screens/classic/ClassicScreenRig.h"
 
-#include "app_shell/datatable/DRTheme.h"
 #include "app_shell/builtin/AssetLoader.h"
+#include "app_shell/datatable/DRTheme.h"
 #include "app_shell/theme/ThemeBackdrop.h"
 #include "engine/core/IUpdatable.h"
 #include "engine/platform/HeadlessDisplay.h"
@@ -94,6 +94,9 @@ ClassicScreenRig::ClassicScreenRig(std::filesystem::path file, const engine::Dis
     uiManager.Init();
     entities.Init();
     account.Init();
+    // A player past the tutorial, unless a test put another step in the file: the screen's
+    // tests play their own boards and sets.
+    if (!settings.Has("GuideStep")) account.SetGuideStep(3);
 
     GameEntry::UI = &ui;
     GameEntry::UIManager = &uiManager;
@@ -105,8 +108,7 @@ ClassicScreenRig::ClassicScreenRig(std::filesystem::path file, const engine::Dis
     GameEntry::Resource = &resources;
     GameEntry::DataTable = &tables;
     GameEntry::ThemeManager = &theme;
-    theme.SetBackgroundImage(
-        FrameworkComponents::CreateThemeBackdrop(stage.GetScene(), loadAsset));
+    theme.SetBackgroundImage(FrameworkComponents::CreateThemeBackdrop(stage.GetScene(), loadAsset));
     tables.LoadDataTable<DataTables::DRTheme>("Assets/Velmora/DataTables/Theme.txt");
     loop.Queue()->RunPending();
     theme.LoadThemeBg();

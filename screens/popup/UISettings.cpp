@@ -64,6 +64,7 @@ UISettings::View BuildSettingsView(GameObject& root) {
     view.soundToggle = &SwitchRow(panel, "Sound", "icon_sound", "Sound", 0);
 
     GameObject& row = Build::Child(panel, "Buttons", {760, 200}, {0, -230});
+    view.buttonRow = &row.Transform();
     engine::Button& home = RoundButton(row, "BtnHome", "icon_home", -220, 0);
     view.btnHome = &home.GetGameObject();
     view.buttons.emplace_back(&home, "home");
@@ -96,15 +97,21 @@ UISettings::UISettings(Services services)
     FrameworkComponents::SoundManagerComponent* sound = GameEntry::SoundManager;
     if (!services_.musicMuted)
         services_.musicMuted = [sound] { return sound && sound->MusicMute(); };
+    // Written through at once: a switch the player just turned must survive a killed process.
+    auto flush = [] {
+        if (GameEntry::Account) GameEntry::Account->Flush();
+    };
     if (!services_.setMusicMuted)
-        services_.setMusicMuted = [sound](bool mute) {
+        services_.setMusicMuted = [sound, flush](bool mute) {
             if (sound) sound->SetMusicMute(mute);
+            flush();
         };
     if (!services_.soundMuted)
         services_.soundMuted = [sound] { return sound && sound->SoundMute(); };
     if (!services_.setSoundMuted)
-        services_.setSoundMuted = [sound](bool mute) {
+        services_.setSoundMuted = [sound, flush](bool mute) {
             if (sound) sound->SetSoundMute(mute);
+            flush();
         };
     if (!services_.adventureUnlocked)
         services_.adventureUnlocked = [] {
@@ -147,6 +154,8 @@ void UISettings::OnOpen(const GameFramework::UserData& userData) {
 void UISettings::UpdateBtnHomeState() {
     const bool unlocked = services_.adventureUnlocked();
     if (view_.btnHome) view_.btnHome->SetActive(unlocked);
+    // Without home the other buttons close up in the middle.
+    if (view_.buttonRow) view_.buttonRow->SetAnchoredPosition({unlocked ? 0.0F : -110.0F, -230.0F});
     if (view_.holeBg) {
         const engine::Vector2 offset = view_.holeBg->OffsetMin();
         view_.holeBg->SetOffsetMin(

@@ -189,6 +189,9 @@ TEST_F(GameSoundTest, TheSettingsMusicSwitchSilencesAtOnceAndStaysOffAfterAResta
     Press(Settings(), "Panel/Music/Toggle");
     EXPECT_FALSE(MusicSounding()) << "off at once";
     EXPECT_TRUE(GameEntry::SoundManager->MusicMute());
+    const GameFramework::SettingsStore onDisk(
+        options_.DataFolder / std::string(AppShell::Application::kSettingsFileName));
+    EXPECT_TRUE(onDisk.GetBool("IsMuteMusic")) << "on disk at once, as a killed game keeps it";
 
     app_.reset();
     app_ = std::make_unique<AppShell::Application>(options_);

@@ -53,25 +53,29 @@ engine::Button& RoundButton(GameObject& parent, const char* name, const char* ic
 
 UISettings::View BuildSettingsView(GameObject& root) {
     UISettings::View view;
-    GameObject& panel = Build::PopupPanel(root, {860, 900}, "Settings");
-    GameObject& hole = Build::Stretched(panel, "HoleBg");
-    hole.Transform().SetOffsetMin({60, UISettings::HoleBgInsetWithoutHome});
-    hole.Transform().SetOffsetMax({-60, -190});
+    GameObject& panel = Build::PopupPanel(root, {860, 980}, "Settings");
+    // The inner background's bottom edge is measured from this area's: it reaches down over
+    // the home row when there is one.
+    GameObject& area = Build::Stretched(panel, "HoleArea");
+    area.Transform().SetOffsetMin({60, 60});
+    area.Transform().SetOffsetMax({-60, -190});
+    GameObject& hole = Build::Stretched(area, "HoleBg");
+    hole.Transform().SetOffsetMin({0, UISettings::HoleBgInsetWithoutHome});
     Build::Picture(hole, ThemeSprites::UI("panel_inner"));
     view.holeBg = &hole.Transform();
 
-    view.musicToggle = &SwitchRow(panel, "Music", "icon_music", "Music", 170);
-    view.soundToggle = &SwitchRow(panel, "Sound", "icon_sound", "Sound", 0);
+    view.musicToggle = &SwitchRow(panel, "Music", "icon_music", "Music", 200);
+    view.soundToggle = &SwitchRow(panel, "Sound", "icon_sound", "Sound", 60);
 
-    GameObject& row = Build::Child(panel, "Buttons", {760, 200}, {0, -230});
-    view.buttonRow = &row.Transform();
-    engine::Button& home = RoundButton(row, "BtnHome", "icon_home", -220, 0);
+    GameObject& row = Build::Child(panel, "Buttons", {760, 200}, {0, -110});
+    // Home has a row of its own under the others, inside the inner background when shown.
+    engine::Button& home = RoundButton(panel, "BtnHome", "icon_home", 0, -290);
     view.btnHome = &home.GetGameObject();
     view.buttons.emplace_back(&home, "home");
-    view.buttons.emplace_back(&RoundButton(row, "BtnReplay", "icon_replay", 0, 0), "replay");
-    view.buttons.emplace_back(&RoundButton(row, "BtnMoreSettings", "icon_more", 220, 0),
+    view.buttons.emplace_back(&RoundButton(row, "BtnReplay", "icon_replay", -110, 0), "replay");
+    view.buttons.emplace_back(&RoundButton(row, "BtnMoreSettings", "icon_more", 110, 0),
                               "btnMoreSettings");
-    view.buttons.emplace_back(&RoundButton(panel, "BtnClose", "icon_close", 380, 430), "close");
+    view.buttons.emplace_back(&RoundButton(panel, "BtnClose", "icon_close", 380, 470), "close");
     return view;
 }
 
@@ -154,8 +158,6 @@ void UISettings::OnOpen(const GameFramework::UserData& userData) {
 void UISettings::UpdateBtnHomeState() {
     const bool unlocked = services_.adventureUnlocked();
     if (view_.btnHome) view_.btnHome->SetActive(unlocked);
-    // Without home the other buttons close up in the middle.
-    if (view_.buttonRow) view_.buttonRow->SetAnchoredPosition({unlocked ? 0.0F : -110.0F, -230.0F});
     if (view_.holeBg) {
         const engine::Vector2 offset = view_.holeBg->OffsetMin();
         view_.holeBg->SetOffsetMin(

@@ -50,7 +50,6 @@ class UISettings final : public UIPopWindow<UISettingFormData> {
         engine::Toggle* soundToggle = nullptr;
         engine::GameObject* btnHome = nullptr;
         engine::RectTransform* holeBg = nullptr;
-        engine::RectTransform* buttonRow = nullptr;
         // Every button with the name it passes ("home", "replay", "btnMoreSettings", "close").
         std::vector<std::pair<engine::Button*, const char*>> buttons;
     };

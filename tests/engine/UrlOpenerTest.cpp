@@ -99,8 +99,9 @@ TEST(MailtoUrl, OnlyOneAddressAfterTheSchemeCounts) {
 TEST_F(UrlOpenerTest, AMailAddressIsHandedOnOnlyWhenAllowed) {
     engine::UrlOpener opener(Script("opener", "exit 0").string());
     EXPECT_EQ(opener.Open("mailto:play@velmora.example"), UrlOpenResult::NotAWebUrl);
-    EXPECT_EQ(opener.Open("mailto:play@velmora.example", true), UrlOpenResult::Opened);
     EXPECT_EQ(opener.Open("file:///etc/passwd", true), UrlOpenResult::NotAWebUrl);
+    // Last: every Open collects the openers that have exited, this one included.
+    EXPECT_EQ(opener.Open("mailto:play@velmora.example", true), UrlOpenResult::Opened);
     EXPECT_TRUE(WaitForExits(opener, 1));
 }
 

@@ -62,6 +62,8 @@ class RevivalPopupTest : public ::testing::Test {
              .sound = &sound,
              .stopSound = [this](int id) { stopped.push_back(id); }});
     }
+    // Closed while the records the popup writes into still exist.
+    ~RevivalPopupTest() override { harness.ui.CloseAllLoadedUIForms(); }
 
     UIGameRevival& Open() {
         auto data = std::make_shared<UIGameRevivalFormData>();

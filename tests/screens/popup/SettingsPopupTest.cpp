@@ -121,10 +121,10 @@ TEST_F(SettingsPopupTest, HomeShowsOnlyOnceAdventureIsOpen) {
     for (const Case c : {Case{false, 136.0F}, Case{true, -23.0F}}) {
         adventureUnlocked = c.unlocked;
         UISettings& popup = Open<UISettings>(UISettings::AssetName);
-        EXPECT_EQ(popup.GetGameObject().FindChild("Panel/Buttons/BtnHome")->ActiveSelf(),
-                  c.unlocked);
-        EXPECT_FLOAT_EQ(popup.GetGameObject().FindChild("Panel/HoleBg")->Transform().OffsetMin().y,
-                        c.inset);
+        EXPECT_EQ(popup.GetGameObject().FindChild("Panel/BtnHome")->ActiveSelf(), c.unlocked);
+        EXPECT_FLOAT_EQ(
+            popup.GetGameObject().FindChild("Panel/HoleArea/HoleBg")->Transform().OffsetMin().y,
+            c.inset);
         popup.Close(true);
         harness.PumpFor(0.5);
     }

@@ -1,16 +1,19 @@
 #include "screens/classic/ClassicScreenRig.h"
 
+#include "framework/resource/ResourceManager.h"
 #include "framework/settings/SettingsStore.h"
 #include "screens/classic/ClassicGuide.h"
 #include "screens/classic/GuideConfigData.h"
 #include "screens/common/GameAnalytics.h"
 #include "screens/game/BlockGroup.h"
+#include "screens/game/Shapes.h"
 #include "screens/game/UIBlockGroupSlot.h"
 #include "support/ScopedTempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -203,6 +206,40 @@ TEST_F(TutorialTest, SettingsStayShutDuringTheFirstTwoSteps) {
         rig->Pass(0.5);
     }
 }
+
+struct BrokenGuideCase {
+    const char* name;
+    const char* text;  // null: no file at all
+};
+
+class BrokenGuideFile : public TutorialTest,
+                        public ::testing::WithParamInterface<BrokenGuideCase> {};
+
+TEST_P(BrokenGuideFile, TheFirstGameStartsWithoutTheTutorial) {
+    // The tutorial's data from a folder of its own, as a damaged install would have it.
+    const std::filesystem::path data = temp.Path() / "data";
+    std::filesystem::create_directories(data / "ConfigData");
+    if (GetParam().text) std::ofstream(data / "ConfigData/guide_data.json") << GetParam().text;
+    rig = std::make_unique<ClassicScreenRig>(temp.Path() / "settings.json");
+    GameFramework::ResourceManager guideResources(*rig->loop.Queue(), {data, {}, {}}, nullptr,
+                                                  nullptr);
+    GameEntry::Resource = &guideResources;
+    rig->account.SetGuideStep(0);
+    rig->generators.sets.push_back({screens_test::Group({"#"}), nullptr, nullptr});
+    UI::UIGameClassic& screen = rig->OpenScreen();
+    EXPECT_EQ(screen.Guide(), nullptr);
+    EXPECT_TRUE(rig->IsWaitingForPlayer()) << "the game plays on";
+    EXPECT_TRUE(Board().empty()) << "a new game's board, not the tutorial's";
+    rig->ui.CloseAllLoadedUIForms();
+    rig->Frame();
+    GameEntry::Resource = &rig->resources;
+}
+
+INSTANTIATE_TEST_SUITE_P(Damaged, BrokenGuideFile,
+                         ::testing::Values(BrokenGuideCase{"Missing", nullptr},
+                                           BrokenGuideCase{"NotJson", "{ not json"},
+                                           BrokenGuideCase{"BadBoard", R"({"Step1Map": 7})"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace classic_test

@@ -101,6 +101,8 @@ class GameScreensRuntime {
         ui_.CloseAllLoadedUIForms();
         GameAnalytics::Install(nullptr);
         PlatformAsks::Install({});
+        // The atlases' textures belong to this run's renderer, which goes with it.
+        ThemeSprites::Clear();
     }
     GameScreensRuntime(const GameScreensRuntime&) = delete;
     GameScreensRuntime& operator=(const GameScreensRuntime&) = delete;

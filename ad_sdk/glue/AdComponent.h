@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -92,7 +93,7 @@ class AdComponent {
     bool IsRewardedVideoReady() const;
     // True when a video show started; the callback gets true once it was watched to the end,
     // false when it was closed early or could not show (at once when none is ready).
-    bool ShowRewardedVideo(VideoCallback callback, const DataStruct::AdShowParam& param);
+    bool ShowRewardedVideo(VideoCallback callback, const DataStruct::AdShowParam& param = {});
 
     // The screens' banner calls (the game screens, and the adventure map, which hides the
     // banner while it is open).

@@ -288,6 +288,8 @@ struct Application::Services final : engine::IUpdatable {
         Registry.Add("Sound", Sound);
         Registry.Add("UI", UI);
         Registry.Add("WebRequest", WebRequest);
+        // The screens send their events (tutorial, rating) here.
+        Registry.Add<Analytics::IAnalyticsEventSink>("Analytics", Analytics);
         Registry.Add(GameEntry::kAccount, Account, [this] { Account.Init(); });
         Registry.Add(GameEntry::kBuiltin, Builtin);
         Registry.Add(GameEntry::kThemeManager, ThemeManager);

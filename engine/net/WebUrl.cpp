@@ -45,4 +45,18 @@ bool IsWebUrl(std::string_view url) {
     return (lowered == "http" || lowered == "https") && hostText && hostText.get()[0] != '\0';
 }
 
+bool IsMailtoUrl(std::string_view url) {
+    constexpr std::string_view scheme = "mailto:";
+    if (url.size() <= scheme.size() || Lower(url.substr(0, scheme.size())) != scheme) return false;
+    const std::string_view address = url.substr(scheme.size());
+    const bool plain = std::none_of(address.begin(), address.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7f || c == '?' || c == ',' || c == ';' || c == '<' ||
+               c == '>' || c == '"' || c == '\\';
+    });
+    const auto at = address.find('@');
+    return plain && at != std::string_view::npos && at > 0 && at + 1 < address.size() &&
+           address.find('@', at + 1) == std::string_view::npos && address.front() != '-';
+}
+
 }  // namespace engine

@@ -9,4 +9,9 @@ namespace engine {
 // script address from remote data must never reach either.
 bool IsWebUrl(std::string_view url);
 
+// True for "mailto:" (any letter case) followed by one address local@domain, with no white
+// space, control characters, query or second address: the only other kind of link the game
+// hands on (a contact address).
+bool IsMailtoUrl(std::string_view url);
+
 }  // namespace engine

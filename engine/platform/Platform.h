@@ -53,7 +53,9 @@ class Platform {
     // Resolved once, at construction; empty when the user has no home folder at all.
     const std::optional<std::filesystem::path>& UserDataFolder() const { return dataFolder_; }
 
-    UrlOpenResult OpenUrl(std::string_view url) { return opener_.Open(url); }
+    UrlOpenResult OpenUrl(std::string_view url, bool allowMailto = false) {
+        return opener_.Open(url, allowMailto);
+    }
     NetworkReachability GetNetworkReachability() const;
 
   private:

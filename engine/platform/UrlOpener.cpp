@@ -19,9 +19,9 @@ UrlOpener::~UrlOpener() {
     ReapFinished();
 }
 
-UrlOpenResult UrlOpener::Open(std::string_view url) {
+UrlOpenResult UrlOpener::Open(std::string_view url, bool allowMailto) {
     ReapFinished();
-    if (!IsWebUrl(url)) {
+    if (!IsWebUrl(url) && !(allowMailto && IsMailtoUrl(url))) {
         Log::Warning("Not opening {0}: only http and https addresses go to the browser", url);
         return UrlOpenResult::NotAWebUrl;
     }

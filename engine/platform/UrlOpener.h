@@ -22,7 +22,8 @@ class UrlOpener {
     UrlOpener& operator=(const UrlOpener&) = delete;
 
     // Opened once the program has started; LaunchFailed (logged) when it cannot be started.
-    UrlOpenResult Open(std::string_view url);
+    // With `allowMailto` a single "mailto:" address (a contact link) is handed on too.
+    UrlOpenResult Open(std::string_view url, bool allowMailto = false);
 
     // Collects the programs that have exited, logging those that reported failure; returns
     // how many. Called by Open too, so none lingers as a zombie for long.

@@ -24,6 +24,8 @@
 #include "screens/popup/UIAdventureGameLose.h"
 #include "screens/popup/UIAdventureGameWin.h"
 #include "screens/popup/UIGameOverClassic.h"
+#include "screens/popup/UIGameRevival.h"
+#include "screens/popup/UIPopRate.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -86,6 +88,11 @@ Popup* OpenPopup() {
     for (GameFramework::UIFormLogic* form : GameEntry::UI->GetAllLoadedUIForms())
         if (auto* popup = dynamic_cast<Popup*>(form); popup && !popup->Closed()) return popup;
     return nullptr;
+}
+
+UIPopRate* RatePopup() {
+    if (GameEntry::UI == nullptr) return nullptr;
+    return dynamic_cast<UIPopRate*>(GameEntry::UI->GetUIForm(UIPopRate::AssetName));
 }
 
 UIGameOverClassicBase* ResultPopup() {
@@ -190,6 +197,8 @@ void Autoplay::Step() {
         return;
     }
     if (Done()) return;
+    if (PlanRevival()) return;
+    if (PlanRate()) return;
     if (OpenAdventure()) return;
     // A scripted Adventure run stays in Adventure when a level leads home.
     if (!options_.Adventure && PlanClassicFromHome()) return;
@@ -335,6 +344,65 @@ bool Autoplay::PlanClassicFromHome() {
     return true;
 }
 
+// The revival offer: the scripted player asks for the video and closes it at once, so its
+// game goes on to the result without waiting out the countdown.
+bool Autoplay::PlanRevival() {
+    auto* revival =
+        GameEntry::UI
+            ? dynamic_cast<UIGameRevival*>(GameEntry::UI->GetUIForm(UIGameRevival::AssetName))
+            : nullptr;
+    if (revival == nullptr) {
+        revivalTapped_ = false;
+        return false;
+    }
+    engine::GameObject* video = app_.Host().GetScene().Find("ZQAdsWindow");
+    if (video != nullptr && video->ActiveInHierarchy()) {
+        engine::GameObject* close = FindDescendant(*video, "btnClose");
+        if (close == nullptr) return true;
+        Screenshot("video");
+        const engine::Vector2 at = close->Transform().Position().XY();
+        Send(engine::InputEvent::Down(at));
+        script_.push_back(engine::InputEvent::Up(at));
+        wait_ = kResultPauseFrames;
+        return true;
+    }
+    if (revivalTapped_ || revival->Answered()) return true;
+    if (!revivalSeen_) {
+        // It grows in first, as the result popup does.
+        revivalSeen_ = true;
+        wait_ = kResultPauseFrames;
+        return true;
+    }
+    engine::GameObject* button = FindDescendant(revival->GetGameObject(), "BtnRevival");
+    if (button == nullptr) return true;
+    Screenshot("revival");
+    revivalTapped_ = true;
+    revivalSeen_ = false;
+    const engine::Vector2 at = button->Transform().Position().XY();
+    Send(engine::InputEvent::Down(at));
+    script_.push_back(engine::InputEvent::Up(at));
+    wait_ = options_.StepFrames;
+    return true;
+}
+
+// The rating popup that a "Play Again" opened: five stars once they take taps; the result
+// popup under it then takes the next "Play Again".
+bool Autoplay::PlanRate() {
+    UIPopRate* rate = RatePopup();
+    if (rate == nullptr) return false;
+    replayTapped_ = false;
+    if (rate->IsAnimating() || rate->Score() > 0) return true;
+    engine::GameObject* star = FindDescendant(rate->GetGameObject(), "Star5");
+    if (star == nullptr) return true;
+    Screenshot("rate");
+    const engine::Vector2 at = star->Transform().Position().XY();
+    engine::Log::Info("Autoplay - rating popup: five stars");
+    Send(engine::InputEvent::Down(at));
+    script_.push_back(engine::InputEvent::Up(at));
+    wait_ = options_.StepFrames;
+    return true;
+}
+
 bool Autoplay::PlanReplay() {
     UIGameOverClassicBase* popup = ResultPopup();
     if (popup == nullptr) {
@@ -342,6 +410,7 @@ bool Autoplay::PlanReplay() {
             OpenPopup<UIAdventureGameLose>() == nullptr) {
             resultSeen_ = false;
             replayTapped_ = false;
+            resultCounted_ = false;
         }
         return false;
     }
@@ -359,10 +428,13 @@ bool Autoplay::PlanReplay() {
         return true;
     }
     const engine::Vector2 at = play->Transform().Position().XY();
-    ++gamesFinished_;
-    engine::Log::Info("Autoplay - game {0} over after {1} placement(s) in all, score {2}",
-                      gamesFinished_, placements_, lastScore_);
-    lastScore_ = 0;
+    if (!resultCounted_) {
+        resultCounted_ = true;
+        ++gamesFinished_;
+        engine::Log::Info("Autoplay - game {0} over after {1} placement(s) in all, score {2}",
+                          gamesFinished_, placements_, lastScore_);
+        lastScore_ = 0;
+    }
     replayTapped_ = true;
     if (Done()) return true;
     Send(engine::InputEvent::Down(at));

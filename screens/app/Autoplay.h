@@ -27,10 +27,11 @@ struct PlayScreen;
 // game screen (Classic, or an Adventure level) waits for a move, picks the placement that
 // clears the most lines (then leaves the fewest exposed edges), and drags that group there as
 // a finger would — press on the slot, lift, glide to the cell, release — through the same
-// input road as the mouse. At the end of a game it taps the result popup's way on: "Play
-// Again" in Classic, "Next" (or "Continue") after a won level, "Retry" after a lost one. It
-// reads the screen, never the save. Each turn it is offered is logged ("Autoplay - turn:
-// placements P, score S, board B").
+// input road as the mouse. At the end of a game it declines the revival (it asks for the video
+// and closes it at once) and taps the result popup's way on: "Play Again" in Classic (and five
+// stars when that opens the rating popup), "Next" (or "Continue") after a won level, "Retry"
+// after a lost one. It reads the screen, never the save. Each turn it is offered is logged
+// ("Autoplay - turn: placements P, score S, board B").
 class Autoplay {
   public:
     struct Options {
@@ -64,6 +65,8 @@ class Autoplay {
     bool OpenAdventure();
     bool PlanMove();
     bool PlanClassicFromHome();
+    bool PlanRevival();
+    bool PlanRate();
     bool PlanReplay();
     bool PlanAdventureResult();
     void TapButton(engine::GameObject& root, std::string_view name);
@@ -88,6 +91,9 @@ class Autoplay {
     // What the Adventure screenshots have shown of the level under way.
     int bannerShots_ = 0;
     int flightFrames_ = 0;
+    bool resultCounted_ = false;
+    bool revivalSeen_ = false;
+    bool revivalTapped_ = false;
     // The move under way: which slot, the cell its top-left shape cell goes to, and where the
     // pointer was after the lift.
     std::size_t pendingSlot_ = 0;

@@ -14,7 +14,9 @@
 #include "app_shell/theme/ThemeComponent.h"
 #include "app_shell/ui/UIManagerComponent.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/EngineHost.h"
+#include "engine/platform/UrlOpener.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/events/EventBus.h"
 #include "framework/resource/ResourceManager.h"
@@ -24,6 +26,8 @@
 #include "screens/adventure/AdventureGoalViews.h"
 #include "screens/adventure/TreasureCollectEffect.h"
 #include "screens/classic/ClassicForms.h"
+#include "screens/common/GameAnalytics.h"
+#include "screens/common/PlatformAsks.h"
 #include "screens/common/ThemeSprites.h"
 #include "screens/effects/BlockClearLineSerial.h"
 #include "screens/effects/BlockLineClear2.h"
@@ -125,7 +129,13 @@ class GameScreensRuntime {
           zq(std::move(analytics)),
           entities(entity, event),
           viewPool(pools) {}
-    ~GameScreensRuntime() { ui_.CloseAllLoadedUIForms(); }
+    ~GameScreensRuntime() {
+        ui_.CloseAllLoadedUIForms();
+        GameAnalytics::Install(nullptr);
+        PlatformAsks::Install({});
+        // The atlases' textures belong to this run's renderer, which goes with it.
+        ThemeSprites::Clear();
+    }
     GameScreensRuntime(const GameScreensRuntime&) = delete;
     GameScreensRuntime& operator=(const GameScreensRuntime&) = delete;
 
@@ -137,6 +147,8 @@ class GameScreensRuntime {
     FrameworkComponents::ZQComponent zq;
     FrameworkComponents::EntityManagerComponent entities;
     GameViewPool viewPool;
+    // The settings' links go to the desktop's browser (or mail program) through it.
+    engine::UrlOpener urlOpener;
 };
 
 }  // namespace
@@ -180,6 +192,13 @@ void InstallScreens(AppShell::Application& app, GameScreenOptions options) {
                                                             app.AdsEnabled()));
     registry.Add(GameEntry::kAd, runtime.ad, [&runtime] { runtime.ad.Init(); });
     registry.Add(GameEntry::kZq, runtime.zq, [&runtime] { runtime.zq.Init(); });
+    GameAnalytics::Install(registry.Find<Analytics::IAnalyticsEventSink>("Analytics"));
+    PlatformAsks::Install(
+        {.openUrl =
+             [&runtime](std::string_view url, bool allowMailto) {
+                 return runtime.urlOpener.Open(url, allowMailto) == engine::UrlOpenResult::Opened;
+             },
+         .copyText = [](std::string_view text) { return engine::SetClipboardText(text); }});
     registry.Add(GameEntry::kEntityManager, runtime.entities,
                  [&runtime] { runtime.entities.Init(); });
     entity.RegisterEntityFactory(UIComboText::AssetName,

@@ -8,11 +8,14 @@
 #include "engine/ui/Text.h"
 #include "engine/widgets/Button.h"
 #include "framework/ui/UIManager.h"
+#include "screens/classic/ClassicGuide.h"
+#include "screens/classic/GuideConfigData.h"
 #include "screens/classic/UIGameClassicView.h"
 #include "screens/common/AdCalls.h"
 #include "screens/effects/ScoreCountUp.h"
 #include "screens/effects/UIComboText.h"
 #include "screens/game/BoardLineClear.h"
+#include "screens/popup/UISettingFormData.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -52,9 +55,8 @@ void UIGameClassic::RegisterForm(GameFramework::UIManager& ui, GameScreenService
 void UIGameClassic::BindClassic(ClassicParts parts) {
     classic_ = parts;
     buttons_.clear();
-    if (classic_.btnHome) buttons_.push_back(classic_.btnHome->OnClick([this] { GoHome(); }));
-    if (classic_.btnReplay)
-        buttons_.push_back(classic_.btnReplay->OnClick([this] { ReplayGame(); }));
+    if (classic_.btnSettings)
+        buttons_.push_back(classic_.btnSettings->OnClick([this] { OpenSettings(); }));
 }
 
 void UIGameClassic::OnInit(const GameFramework::UserData& userData) {
@@ -68,7 +70,7 @@ void UIGameClassic::OnInit(const GameFramework::UserData& userData) {
 }
 
 void UIGameClassic::OnLoadFailed() {
-    // The screen has no game now; home stays on its top bar.
+    // The screen has no game now; home stays in its settings.
     if (FrameworkComponents::UIManagerComponent* forms = Forms())
         forms->ShowToast("The game could not be started.", 2.0F);
 }
@@ -171,6 +173,7 @@ engine::Task<void> UIGameClassic::LoadClassicGame(engine::CancellationToken toke
     bool restoreFailed = false;
     {
         BlockGameClassic& game = CreateGame();
+        co_await AttachGuide(game, token);
         try {
             co_await game.Init(data);
         } catch (const GameLogic::GameRestoreError& e) {
@@ -185,10 +188,50 @@ engine::Task<void> UIGameClassic::LoadClassicGame(engine::CancellationToken toke
         Account().DeleteGameClassicSnapshot();
         ShutDownGame();
         BlockGameClassic& fresh = CreateGame();
+        co_await AttachGuide(fresh, token);
         co_await fresh.Init(GameStateClassicSerializableData());
         token.ThrowIfCancellationRequested();
     }
     StartGame();
+}
+
+engine::Task<void> UIGameClassic::AttachGuide(BlockGameClassic& game,
+                                              engine::CancellationToken token) {
+    guide_.reset();
+    if (Account().GuideStep() > 2 || !GameEntry::Resource || !gameBoard) co_return;
+    std::optional<GuideConfigData> data;
+    try {
+        data = co_await GuideConfigData::LoadDefaultGuideData(*GameEntry::Resource);
+    } catch (const engine::TaskCanceled&) {
+        throw;
+    } catch (const std::exception& e) {
+        // The tutorial helps; a game without it is still a game.
+        engine::Log::Error("UIGameClassic - the tutorial is skipped:{0}", e.what());
+    }
+    token.ThrowIfCancellationRequested();
+    if (!data || CurrentGame() != &game) co_return;
+    ClassicGuide::Screen parts;
+    parts.dragContainer = &gameBoard->DragContainerObject();
+    parts.board = gameBoard;
+    parts.slot = [this](int index) -> UIBlockGroupSlot* {
+        if (index < 0 || index >= static_cast<int>(blockGroupSlots.size())) return nullptr;
+        return blockGroupSlots[static_cast<std::size_t>(index)];
+    };
+    parts.makeGroup = [this](std::shared_ptr<GameLogic::BlockGroupData<>> group) {
+        return CreateBlockGroup(std::move(group));
+    };
+    guide_ = std::make_shared<ClassicGuide>(std::move(*data), std::move(parts), Account());
+    guide_->Init(game);
+    game.SetupGuide(guide_);
+}
+
+ClassicGuide* UIGameClassic::Guide() const {
+    return guide_ && !guide_->IsDestroyed() ? guide_.get() : nullptr;
+}
+
+void UIGameClassic::OnBlocksShowed() {
+    UIGameClassicBase::OnBlocksShowed();
+    if (ClassicGuide* guide = Guide()) guide->AfterBlockGroupsShow();
 }
 
 void UIGameClassic::RestartGame() {
@@ -214,6 +257,8 @@ void UIGameClassic::OnGameStart(BlockGameClassic& game) {
 
 void UIGameClassic::OnGameShutDown(BlockGameClassic& game) {
     UIGameClassicBase::OnGameShutDown(game);
+    // The game has ended it (its finger goes with it); the next game gets its own.
+    guide_.reset();
     if (countUp_) countUp_->Stop();
     if (classic_.uiNewBest) classic_.uiNewBest->Hide();
     if (classic_.uiScoreShine) classic_.uiScoreShine->GetGameObject().SetActive(false);
@@ -329,7 +374,20 @@ void UIGameClassic::ShowGameResultNewBest(std::shared_ptr<UIGameOverClassicFormD
         forms->OpenUIForm(Constant::UIFormType::UIGameOverClassicNewRecord, std::move(data));
 }
 
-// --- top bar
+// --- settings
+
+void UIGameClassic::OpenSettings() {
+    if (this->Closed() || !this->Available()) return;
+    // The first two tutorial drops come before anything else.
+    if (Account().GuideStep() <= 1) return;
+    FrameworkComponents::UIManagerComponent* forms = Forms();
+    if (!forms) return;
+    auto data = std::make_shared<UISettingFormData>();
+    data->ReplayAction = [screen = engine::WeakRef<UIGameClassic>(*this)] {
+        if (UIGameClassic* live = screen.Get()) live->ReplayGame();
+    };
+    forms->OpenUIForm(Constant::UIFormType::UISettings, std::move(data));
+}
 
 void UIGameClassic::ReplayGame() {
     if (this->Closed() || !this->Available()) return;

@@ -28,6 +28,7 @@ class AccountComponent;
 
 namespace Velmora::scripts::UI {
 
+class ClassicGuide;
 class ScoreCountUp;
 
 using UIGameClassicBase =
@@ -38,7 +39,7 @@ using UIGameClassicBase =
 // The endless Classic game: the score and the best score, the saved game that every move
 // updates and every opening resumes, the clear feedback (combo sound and text, score shine,
 // score pop, praise, count-up), the new-best banner, and the road from a game over through an
-// interstitial to one of the two result popups. Replay and home are on the screen's top bar.
+// interstitial to one of the two result popups. Replay and home are in the settings popup.
 class UIGameClassic final : public UIGameClassicBase {
   public:
     static constexpr const char* AssetName = "Assets/Velmora/UI/UIForms/UIGameClassic.prefab";
@@ -61,8 +62,7 @@ class UIGameClassic final : public UIGameClassicBase {
         engine::Text* txtBestScore = nullptr;
         GameUINewBest* uiNewBest = nullptr;        // may be absent
         GameUIScoreShine* uiScoreShine = nullptr;  // may be absent
-        engine::Button* btnHome = nullptr;         // may be absent
-        engine::Button* btnReplay = nullptr;       // may be absent
+        engine::Button* btnSettings = nullptr;     // may be absent
     };
     void BindClassic(ClassicParts parts);
 
@@ -84,6 +84,7 @@ class UIGameClassic final : public UIGameClassicBase {
     void OnGameCreated(GameLogic::BlockGameClassic& game) override;
     void OnGameStart(GameLogic::BlockGameClassic& game) override;
     void OnGameShutDown(GameLogic::BlockGameClassic& game) override;
+    void OnBlocksShowed() override;
 
     // --- own
     engine::Task<void> ShowLineClearEffectAsync(std::vector<int> rowIndexes,
@@ -95,9 +96,12 @@ class UIGameClassic final : public UIGameClassicBase {
     void ShowGameResult();
     void ShowGameResultLower(std::shared_ptr<UIGameOverClassicFormData> data);
     void ShowGameResultNewBest(std::shared_ptr<UIGameOverClassicFormData> data);
-    // The replay button: an interstitial, then a new game.
+    // The settings button: the settings popup with this screen's replay, once the tutorial
+    // has shown the first drops (nothing while "GuideStep" is 1 or less).
+    void OpenSettings();
+    // The settings' replay: an interstitial, then a new game.
     void ReplayGame();
-    // The home button: an interstitial, then the home screen.
+    // An interstitial, then the home screen.
     void GoHome();
 
     int Score() const { return _score; }
@@ -105,6 +109,8 @@ class UIGameClassic final : public UIGameClassicBase {
     void SetScore(int score);
     void SetBestScore(int score);
     bool IsCountingScore() const;
+    // The tutorial of the running game; null when it has none or it has ended.
+    ClassicGuide* Guide() const;
 
   protected:
     void OnInit(const GameFramework::UserData& userData) override;
@@ -113,6 +119,10 @@ class UIGameClassic final : public UIGameClassicBase {
   private:
     static FrameworkComponents::AccountComponent& Account();
     engine::Task<void> LoadClassicGame(engine::CancellationToken token);
+    // While the tutorial is not done: its data loaded and the tutorial attached to the game.
+    // Without usable data the game goes on without a tutorial.
+    engine::Task<void> AttachGuide(GameLogic::BlockGameClassic& game,
+                                   engine::CancellationToken token);
     engine::Task<void> GameOverFlow(engine::CancellationToken token);
     engine::Task<void> RunComboText(int combo, engine::Vector3 position,
                                     engine::CancellationToken token);
@@ -123,6 +133,7 @@ class UIGameClassic final : public UIGameClassicBase {
     std::unique_ptr<ScoreCountUp> countUp_;
     std::vector<engine::Button::Handle> buttons_;
     engine::Task<void> gameOverFlow_;
+    std::shared_ptr<ClassicGuide> guide_;
 };
 
 }  // namespace Velmora::scripts::UI

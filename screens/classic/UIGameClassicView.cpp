@@ -61,8 +61,7 @@ UIGameClassic& BuildUIGameClassic(GameObject& root, const GameScreenServices& se
     bannerObject.SetActive(false);
 
     GameObject& topBar = Build::Stretched(root, "TopBar");
-    engine::Button& home = RoundButton(topBar, "BtnHome", "icon_home", {-430, 850});
-    engine::Button& replay = RoundButton(topBar, "BtnReplay", "icon_replay", {430, 850});
+    engine::Button& settings = RoundButton(topBar, "BtnSettings", "icon_settings", {-430, 850});
 
     auto& screen = root.AddComponent<UIGameClassic>();
     auto parts = MakePlayParts<UIGameClassic::Parts>(area, *services.ViewPool, pops);
@@ -71,8 +70,7 @@ UIGameClassic& BuildUIGameClassic(GameObject& root, const GameScreenServices& se
                         .txtBestScore = &bestScore,
                         .uiNewBest = &newBest,
                         .uiScoreShine = &shine,
-                        .btnHome = &home,
-                        .btnReplay = &replay});
+                        .btnSettings = &settings});
     return screen;
 }
 

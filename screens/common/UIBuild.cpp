@@ -66,4 +66,16 @@ engine::Button& FaceButton(engine::GameObject& object, std::string_view face, st
     return UIButton::Add(object);
 }
 
+engine::GameObject& PopupPanel(engine::GameObject& root, engine::Vector2 size, std::string title,
+                               int titleSize) {
+    engine::GameObject& dim = Stretched(root, "Dim");
+    dim.AddComponent<engine::Image>().SetColor(engine::Color(0.04f, 0.02f, 0.12f, 0.72f));
+    engine::GameObject& panel = Child(root, "Panel", size, {0, 40});
+    Picture(panel, ThemeSprites::UI("panel_popup"));
+    engine::GameObject& header = Child(panel, "Header", {size.x - 100, 160}, {0, size.y / 2 - 20});
+    Picture(header, ThemeSprites::UI("panel_header"));
+    Label(Stretched(header, "Title"), std::move(title), LabelStyle{.size = titleSize});
+    return panel;
+}
+
 }  // namespace Velmora::scripts::UI::Build

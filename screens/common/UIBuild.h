@@ -49,4 +49,9 @@ engine::Button& FaceButton(engine::GameObject& object, std::string_view face,
                            std::string_view icon = {}, std::string caption = {},
                            int captionSize = 56);
 
+// A popup's frame on its root: the dim over the screen, which takes every press so nothing
+// under the popup reacts, and a panel of that size with its header and title. The panel.
+engine::GameObject& PopupPanel(engine::GameObject& root, engine::Vector2 size, std::string title,
+                               int titleSize = 76);
+
 }  // namespace Velmora::scripts::UI::Build

@@ -12,6 +12,7 @@
 #include "framework/ui/UIManager.h"
 #include "game_rules/ports/ISoundManager.h"
 #include "screens/common/AdCalls.h"
+#include "screens/popup/UIPopRate.h"
 
 #include <algorithm>
 #include <string>
@@ -100,6 +101,9 @@ void UIGameOverClassicBase::ShowButton() {
 }
 
 void UIGameOverClassicBase::OnPlayBtnClicked() {
+    // When the rating popup opens over this one, this one stays and does nothing more; the
+    // next tap (the rules now say no) starts the game.
+    if (UIPopRate::CheckAndOpen()) return;
     // Taken first: the next game may reopen this popup's kind before the call returns.
     const std::shared_ptr<UIGameOverClassicFormData> data = FormData();
     Close(CloseAtOnceOnPlay());

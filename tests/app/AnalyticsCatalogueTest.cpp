@@ -87,8 +87,11 @@ TEST(AnalyticsCatalogue, AScriptedClassicGameLeavesItsEventsInOrderInTheServices
         keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"highest", "score", "duration", "reward_ad_status",
                                               "watch_ad", "revival", "game_count", "place_count"}));
-    const auto ad =
-        std::find_if(app.begin(), app.end(), [](const Record& e) { return e.name == "ad_view"; });
+    // The revival's video comes first (the scripted player opens and closes it); the game end's
+    // interstitial follows.
+    const auto ad = std::find_if(app.begin(), app.end(), [](const Record& e) {
+        return e.name == "ad_view" && e.params.value("ad_type", "") == "interstitial";
+    });
     ASSERT_NE(ad, app.end());
     // Whether the house network has an ad loaded by the game's end depends on the machine's
     // speed (it loads in real time); the record's form does not.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/net/WebUrl.h"
 #include "support/ScopedTempDir.h"
 
 using namespace std::chrono_literals;
@@ -72,6 +73,36 @@ TEST_F(UrlOpenerTest, AnOpenerThatCannotStartOrFailsIsReported) {
     ASSERT_EQ(failing.Open("https://example.com"), UrlOpenResult::Opened);
     ASSERT_TRUE(WaitForExits(failing, 1));
     EXPECT_TRUE(log.Contains("exit status 3"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MailtoUrl, OnlyOneAddressAfterTheSchemeCounts) {
+    struct Case {
+        const char* url;
+        bool mail;
+    };
+    for (const Case& c :
+         {Case{"mailto:play@velmora.example", true}, Case{"MAILTO:play@velmora.example", true},
+          Case{"mailto:", false}, Case{"mailto:play", false},
+          Case{"mailto:@velmora.example", false}, Case{"mailto:a@b@c", false},
+          Case{"mailto:a@b.example?subject=x", false},
+          Case{"mailto:a@b.example,c@d.example", false}, Case{"mailto:a@b.example\n", false},
+          Case{"mailto:-e@b.example", false}, Case{"play@velmora.example", false},
+          Case{"https://velmora.example", false}}) {
+        EXPECT_EQ(engine::IsMailtoUrl(c.url), c.mail) << c.url;
+    }
+}
+
+TEST_F(UrlOpenerTest, AMailAddressIsHandedOnOnlyWhenAllowed) {
+    engine::UrlOpener opener(Script("opener", "exit 0").string());
+    EXPECT_EQ(opener.Open("mailto:play@velmora.example"), UrlOpenResult::NotAWebUrl);
+    EXPECT_EQ(opener.Open("file:///etc/passwd", true), UrlOpenResult::NotAWebUrl);
+    // Last: every Open collects the openers that have exited, this one included.
+    EXPECT_EQ(opener.Open("mailto:play@velmora.example", true), UrlOpenResult::Opened);
+    EXPECT_TRUE(WaitForExits(opener, 1));
 }
 
 }  // namespace

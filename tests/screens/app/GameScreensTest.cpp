@@ -78,14 +78,14 @@ class GameScreensTest : public test_support::ServedApplicationTest {
     }
 };
 
-TEST_F(GameScreensTest, AFirstRunOpensTheClassicGameAndADropByPointerIsPlayedAndSaved) {
+TEST_F(GameScreensTest, AFirstRunOpensTheTutorialAndItsGuidedDropByPointerIsPlayedAndSaved) {
     AppShell::Application app(options_);
     ASSERT_TRUE(RunUntil(app, Playing));
     UI::UIGameClassic& screen = *Screen();
     auto& display = dynamic_cast<engine::HeadlessDisplay&>(app.Host().Display());
 
-    // Every offered group fits an empty board: drop the first one with its top-left cell on
-    // the board's top-left cell.
+    // The tutorial's first board offers one group, the bar that completes row 4 from (3, 4).
+    ASSERT_NE(screen.Guide(), nullptr);
     int slot = 0;
     while (screen.BlockGroupSlots()[static_cast<std::size_t>(slot)]->Empty())
         ++slot;
@@ -98,7 +98,7 @@ TEST_F(GameScreensTest, AFirstRunOpensTheClassicGameAndADropByPointerIsPlayedAnd
     display.Inject(engine::InputEvent::Move(at));
     ASSERT_TRUE(app.Frame());
     const GameLogic::Vector2 anchor = from.GroupView()->LeftTopPosition();
-    const engine::Vector2 target = screen.Board()->GetCellByIndex2D({0, 0})->Position().XY();
+    const engine::Vector2 target = screen.Board()->GetCellByIndex2D({3, 4})->Position().XY();
     at += target - engine::Vector2{anchor.x, anchor.y};
     display.Inject(engine::InputEvent::Move(at));
     ASSERT_TRUE(app.Frame());
@@ -106,10 +106,14 @@ TEST_F(GameScreensTest, AFirstRunOpensTheClassicGameAndADropByPointerIsPlayedAnd
     ASSERT_TRUE(
         RunUntil(app, [&] { return Playing() && screen.CurrentGame()->PlaceCount() == 1; }));
 
-    EXPECT_EQ(static_cast<int>(screen.Board()->PlacedCount()), pieces);
-    EXPECT_TRUE(screen.Board()->GetBlockByPos(0, 0) != nullptr);
+    EXPECT_EQ(pieces, 3);
+    ASSERT_TRUE(RunUntil(app, [&] {
+        return screen.Board()->GetBlockByPos(0, 4) == nullptr &&
+               screen.Board()->GetBlockByPos(3, 0) != nullptr;
+    })) << "the drop completes row 4, which clears, and the second board comes";
     GameFramework::SettingsStore stored(options_.DataFolder / "settings.json");
     EXPECT_TRUE(stored.Has(FrameworkComponents::AccountComponent::GetSnapshotSaveKey()));
+    EXPECT_EQ(stored.GetInt("GuideStep"), 1);
 }
 
 TEST_F(GameScreensTest, APlayerFolderThatCannotBeWrittenIsToldOnceWithAToast) {

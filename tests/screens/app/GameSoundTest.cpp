@@ -10,6 +10,7 @@
 #include "framework/sound/SoundManager.h"
 #include "screens/app/GameScreens.h"
 #include "screens/classic/UIGameClassic.h"
+#include "screens/popup/UISettings.h"
 #include "support/HeadlessApplication.h"
 #include "support/ScopedTempDir.h"
 #include "tools/content_server/ContentServer.h"
@@ -38,6 +39,8 @@ class GameSoundTest : public test_support::ServedApplicationTest {
         GameFramework::SettingsStore stored(options_.DataFolder /
                                             std::string(AppShell::Application::kSettingsFileName));
         stored.SetBool("IsMuteMusic", false);
+        // And is past the tutorial, which keeps the settings shut.
+        stored.SetInt("GuideStep", 3);
         EXPECT_TRUE(stored.Save());
         app_ = std::make_unique<AppShell::Application>(options_);
     }
@@ -85,10 +88,13 @@ class GameSoundTest : public test_support::ServedApplicationTest {
     static int MusicPlays() { return GameEntry::Sound->PlayingSoundCount("Music"); }
     int SoundingEffects() { return app_->Host().Audio().ActiveEffectCount(); }
 
-    // Presses the screen's replay button, and how many plays the press itself started.
-    int PressReplay() {
-        engine::GameObject* button = Screen()->GetGameObject().FindChild("TopBar/BtnReplay");
-        EXPECT_NE(button, nullptr);
+    // Presses the object at that path under the form's root and lets go; how many plays the
+    // press itself started.
+    int Press(GameFramework::UIFormLogic* form, const char* path) {
+        EXPECT_NE(form, nullptr) << path;
+        if (!form) return 0;
+        engine::GameObject* button = form->GetGameObject().FindChild(path);
+        EXPECT_NE(button, nullptr) << path;
         if (!button) return 0;
         auto& display = dynamic_cast<engine::HeadlessDisplay&>(app_->Host().Display());
         const engine::Vector2 at = button->Transform().Position().XY();
@@ -99,6 +105,20 @@ class GameSoundTest : public test_support::ServedApplicationTest {
         display.Inject(engine::InputEvent::Up(at));
         EXPECT_TRUE(app_->Frame());
         return started;
+    }
+    static GameFramework::UIFormLogic* Settings() {
+        return GameEntry::UI ? GameEntry::UI->GetUIForm(UI::UISettings::AssetName) : nullptr;
+    }
+    // The settings popup, open and taking presses.
+    bool OpenSettings() {
+        Press(Screen(), "TopBar/BtnSettings");
+        return RunUntil([] { return Settings() && Settings()->Available(); }, 2) &&
+               (Pass(0.4), true);
+    }
+    // Replay from the settings popup; how many plays the replay press started.
+    int PressReplay() {
+        EXPECT_TRUE(OpenSettings());
+        return Press(Settings(), "Panel/Buttons/BtnReplay");
     }
 
     std::unique_ptr<AppShell::Application> app_;
@@ -160,6 +180,32 @@ TEST_F(GameSoundTest, PressingAScreenButtonClicksEvenWithEffectsMuted) {
     EXPECT_EQ(PressReplay(), 1) << "the press plays the click";
     EXPECT_TRUE(GameEntry::SoundManager->ClickPool().IsLoaded(
         FrameworkComponents::SoundManagerComponent::kDefaultClickSound));
+}
+
+TEST_F(GameSoundTest, TheSettingsMusicSwitchSilencesAtOnceAndStaysOffAfterARestart) {
+    ASSERT_TRUE(RunUntilPlaying());
+    ASSERT_TRUE(RunUntil(MusicSounding, 5));
+    ASSERT_TRUE(OpenSettings());
+    Press(Settings(), "Panel/Music/Toggle");
+    EXPECT_FALSE(MusicSounding()) << "off at once";
+    EXPECT_TRUE(GameEntry::SoundManager->MusicMute());
+    const GameFramework::SettingsStore onDisk(
+        options_.DataFolder / std::string(AppShell::Application::kSettingsFileName));
+    EXPECT_TRUE(onDisk.GetBool("IsMuteMusic")) << "on disk at once, as a killed game keeps it";
+
+    app_.reset();
+    app_ = std::make_unique<AppShell::Application>(options_);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            UI::UIGameClassic* screen = Screen();
+            return screen && screen->CurrentGame();
+        },
+        20));
+    Pass(5.0);
+    EXPECT_FALSE(MusicSounding()) << "the switch is stored";
+    ASSERT_TRUE(OpenSettings());
+    Press(Settings(), "Panel/Music/Toggle");
+    EXPECT_TRUE(RunUntil(MusicSounding, 1)) << "and on again at once";
 }
 
 }  // namespace

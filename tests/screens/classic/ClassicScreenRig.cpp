@@ -162,6 +162,9 @@ ClassicScreenRig::ClassicScreenRig(std::filesystem::path file, const engine::Dis
     uiManager.Init();
     entities.Init();
     account.Init();
+    // A player past the tutorial, unless a test put another step in the file: the screen's
+    // tests play their own boards and sets.
+    if (!settings.Has("GuideStep")) account.SetGuideStep(3);
 
     GameEntry::UI = &ui;
     GameEntry::UIManager = &uiManager;

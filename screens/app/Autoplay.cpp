@@ -10,6 +10,7 @@
 #include "engine/render/Surface.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "framework/ui/UIGroup.h"
 #include "framework/ui/UIManager.h"
 #include "game_rules/play/GreedyPlacement.h"
 #include "screens/adventure/AdventureFormData.h"
@@ -355,7 +356,13 @@ bool Autoplay::PlanRevival() {
         revivalTapped_ = false;
         return false;
     }
-    engine::GameObject* video = app_.Host().GetScene().Find("ZQAdsWindow");
+    // The ad network's full-screen video stands in the ads' own UI group, over everything.
+    GameFramework::UIGroup* ads =
+        GameEntry::UI
+            ? GameEntry::UI->GetUIGroup(FrameworkComponents::UIManagerComponent::kAdBreakGroup)
+            : nullptr;
+    engine::GameObject* video =
+        ads != nullptr ? FindDescendant(ads->GroupObject(), "ZQAdsWindow") : nullptr;
     if (video != nullptr && video->ActiveInHierarchy()) {
         engine::GameObject* close = FindDescendant(*video, "btnClose");
         if (close == nullptr) return true;

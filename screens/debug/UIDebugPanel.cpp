@@ -32,7 +32,9 @@ engine::Text& PanelLine(engine::GameObject& parent, std::string name, engine::Ve
 UIDebugPanel& BuildUIDebugPanel(engine::GameObject& root) {
     UIDebugPanel::Buttons b{};
     UIDebugPanel::Parts parts;
-    b.toggle = &PanelButton(root, "BtnDebug", "Debug", {-420, 880}, 200);
+    // Small, in the strip above the screens' top bars.
+    engine::GameObject& toggle = Build::Child(root, "BtnDebug", {170, 66}, {-430, 922});
+    b.toggle = &Build::FaceButton(toggle, "btn_primary", {}, "Debug", 34);
     engine::GameObject& panel = Build::Child(root, "Panel", {1000, 760}, {0, 380});
     panel.AddComponent<engine::Image>().SetColor(engine::Color{0.05F, 0.05F, 0.1F, 0.85F});
     parts.panel = &panel;
@@ -84,7 +86,10 @@ void UIDebugPanel::Bind(Parts parts, const Buttons& b) {
         actions_.ChangeLevel(1);
         Refresh();
     });
-    BindButton(*b.jump, [this] { actions_.JumpToLevel(); });
+    BindButton(*b.jump, [this] {
+        Close();
+        actions_.JumpToLevel();
+    });
     BindButton(*b.bestDown, [this] {
         actions_.ChangeBestScore(-DebugActions::kScoreStep);
         Refresh();

@@ -8,11 +8,11 @@
 #include "screens/debug/DebugActions.h"
 #include "screens/debug/DebugSession.h"
 #include "screens/debug/UIDebugPanel.h"
+#include "support/FramesUntil.h"
 #include "support/ServedApplicationTest.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 
 namespace {
@@ -28,13 +28,8 @@ class DebugActionsTest : public test_support::ServedApplicationTest {
         options_.InstallComponents = UI::GameScreensInstaller(screens);
     }
     bool RunUntil(AppShell::Application& app, const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (!app.Frame()) return false;
-            session_.Step();
-            if (done()) return true;
-        }
-        return false;
+        return test_support::FramesUntil(
+            app, [this] { session_.Step(); }, done);
     }
     static UI::UIDebugPanel* Panel() {
         return GameEntry::UI ? dynamic_cast<UI::UIDebugPanel*>(

@@ -6,11 +6,11 @@
 #include "screens/editor/EditorSession.h"
 #include "screens/editor/EditorUIGameBoard.h"
 #include "screens/editor/UILevelEditor.h"
+#include "support/FramesUntil.h"
 #include "support/ServedApplicationTest.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -35,13 +35,8 @@ class EditorPlayTest : public test_support::ServedApplicationTest {
     }
 
     bool RunUntil(AppShell::Application& app, const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (!app.Frame()) return false;
-            session_.Step();
-            if (done()) return true;
-        }
-        return false;
+        return test_support::FramesUntil(
+            app, [this] { session_.Step(); }, done);
     }
     static UILevelEditor* Editor() {
         return GameEntry::UI ? dynamic_cast<UILevelEditor*>(

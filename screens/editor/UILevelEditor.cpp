@@ -11,6 +11,7 @@
 #include "framework/ui/UIManager.h"
 #include "screens/adventure/AdventureFormData.h"
 #include "screens/common/ThemeSprites.h"
+#include "screens/common/TreasureRows.h"
 #include "screens/common/UIBuild.h"
 #include "screens/editor/EditorUIGameBoard.h"
 
@@ -56,7 +57,11 @@ EditorUIGameBoard& BuildBoard(engine::GameObject& root) {
             for (int id = 1; id <= UILevelEditor::kTreasureKinds; ++id) {
                 engine::GameObject& item = Build::Child(cellObject, fmt::format("Item_{0}", id),
                                                         {kCellSize * 0.8F, kCellSize * 0.8F});
-                Build::Picture(item, ThemeSprites::Main(fmt::format("treasure_{0}", id)))
+                // The current theme's picture of the item, as the game shows it.
+                const auto row = Velmora::scripts::UI::TreasureRows::Find(id);
+                Build::Picture(item,
+                               row ? Velmora::scripts::UI::TreasureRows::Sprite(row->SpriteAsset())
+                                   : std::nullopt)
                     .SetRaycastTarget(false);
                 cell.targetCollections.push_back(&item);
             }
@@ -235,8 +240,13 @@ void UILevelEditor::ChangeTargetScore(int delta) {
 
 void UILevelEditor::ChangeEditItem(int delta) {
     if (!parts_.board) return;
-    parts_.board->editItemId =
-        (parts_.board->editItemId + delta + kTreasureKinds + 1) % (kTreasureKinds + 1);
+    // Only the items of the Treasure table (0, no treasure, is always there).
+    int id = parts_.board->editItemId;
+    for (int step = 0; step <= kTreasureKinds; ++step) {
+        id = ((id + delta) % (kTreasureKinds + 1) + kTreasureKinds + 1) % (kTreasureKinds + 1);
+        if (id == 0 || Velmora::scripts::UI::TreasureRows::Find(id)) break;
+    }
+    parts_.board->editItemId = id;
     Refresh();
 }
 
@@ -267,8 +277,8 @@ void UILevelEditor::Refresh() {
     if (parts_.txtItem && parts_.board)
         parts_.txtItem->SetText(
             parts_.board->editItemId == 0
-                ? std::string("Left click: block")
-                : fmt::format("Left click: block + treasure {0}", parts_.board->editItemId));
+                ? std::string("Left click: block only")
+                : fmt::format("Left click: treasure {0}", parts_.board->editItemId));
     if (!parts_.txtGoal) return;
     if (!record_) {
         parts_.txtGoal->SetText("No level read");

@@ -7,6 +7,8 @@
 #include "engine/platform/UserDataFolder.h"
 #include "screens/app/Autoplay.h"
 #include "screens/app/GameScreens.h"
+#include "screens/debug/DebugSession.h"
+#include "screens/editor/EditorSession.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -16,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -70,6 +73,37 @@ int RunAutoplay(Velmora::scripts::AppShell::Application& application, int games,
     return player.Done() ? 0 : 3;
 }
 
+// The design tools step once a frame: the editor's screen and the debug panel.
+int RunScreens(Velmora::scripts::AppShell::Application& application, std::optional<int> frames) {
+    Velmora::GameEditor::scripts::EditorSession editor;
+    Velmora::scripts::UI::DebugSession debug;
+    return application.Run(frames, [&editor, &debug] {
+        editor.Step();
+        debug.Step();
+        return false;
+    });
+}
+
+// The editor's folder is a package folder as the content server lays it out; an empty one is
+// filled from the package the build wrote, so the editor and the game have levels to start from.
+bool PrepareEditorFolder(const std::filesystem::path& folder) {
+    std::error_code code;
+    if (std::filesystem::exists(folder / "Adventure.version", code)) return true;
+    const std::filesystem::path built =
+        std::filesystem::path(GAME_GENERATED_DATA_DIR) / "AdventurePack";
+    std::filesystem::create_directories(folder, code);
+    std::filesystem::copy(
+        built, folder,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing,
+        code);
+    if (code) {
+        fmt::print(stderr, "velmora_blocks: {0} not made from {1}: {2}\n", folder.string(),
+                   built.string(), code.message());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +120,9 @@ int main(int argc, char** argv) {
     std::optional<std::string> screenshots;
     bool waveClear = false;
     std::optional<std::string> adventure;
+    std::optional<std::string> editor;
+    std::optional<std::string> adventureFolder;
+    bool debug = false;
     app.add_flag("--headless", headless, "No window and no sound device");
     app.add_option("--frames", frames, "Exit (code 0) after this many frames")
         ->check(CLI::PositiveNumber);
@@ -114,7 +151,23 @@ int main(int argc, char** argv) {
                        ? std::string()
                        : std::string("expected ADVENTURE:LEVEL, two whole numbers above 0");
         });
+    app.add_option("--editor", editor,
+                   "Open the level editor on this package folder (made from the built package "
+                   "when it has none); Play runs the level in the game");
+    app.add_option("--adventure-folder", adventureFolder,
+                   "Play the Adventure levels of this package folder (an editor folder) in place");
+    app.add_flag("--debug", debug,
+                 "Debug switch on: the debug panel (jump to a level, scores, popups) over the "
+                 "screens");
     CLI11_PARSE(app, argc, argv);
+    if (editor && adventureFolder) {
+        fmt::print(stderr, "velmora_blocks: --editor already plays its own folder\n");
+        return 2;
+    }
+    if (editor) {
+        if (!PrepareEditorFolder(*editor)) return 2;
+        adventureFolder = editor;
+    }
     if (adventure && !autoplay) {
         fmt::print(stderr, "velmora_blocks: --adventure needs --autoplay N\n");
         return 2;
@@ -142,16 +195,20 @@ int main(int argc, char** argv) {
     if (headless) options.FixedStep = std::chrono::microseconds(16'667);
     Velmora::scripts::UI::GameScreenOptions screenOptions;
     if (waveClear) screenOptions.LineClear = Velmora::scripts::UI::LineClearStyle::Wave;
+    if (editor) screenOptions.EditorFolder = std::filesystem::path(*editor);
+    screenOptions.Debug = debug;
+    if (adventureFolder) options.AdventureFolder = std::filesystem::path(*adventureFolder);
     options.InstallComponents = Velmora::scripts::UI::GameScreensInstaller(screenOptions);
     try {
         Velmora::scripts::AppShell::Application application(options);
         const int code =
-            autoplay ? RunAutoplay(application, *autoplay, frames, screenshots,
-                                   adventure ? Velmora::scripts::UI::Autoplay::ParseAdventureLevel(
-                                                   *adventure)
-                                             : std::nullopt,
-                                   headless)
-                     : application.Run(frames);
+            autoplay
+                ? RunAutoplay(application, *autoplay, frames, screenshots,
+                              adventure
+                                  ? Velmora::scripts::UI::Autoplay::ParseAdventureLevel(*adventure)
+                                  : std::nullopt,
+                              headless)
+                : RunScreens(application, frames);
         if (frameReport) ReportFrameTimes(application);
         return code;
     } catch (const std::exception& e) {

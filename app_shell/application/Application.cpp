@@ -259,7 +259,9 @@ struct Application::Services final : engine::IUpdatable {
             FrameworkComponents::AdventureComponent::Services{
                 Setting, DataTable, Event, Http, Host.Loop(), &Host.Display().Renderer(), Analytics,
                 Clock, Options.DataFolder / "Packages" / "Adventure", Options.ShippedDataFolder,
-                Base.EditorResourceMode(), Options.GeneratedDataFolder / "AdventurePack", &Base});
+                Base.EditorResourceMode() || Options.AdventureFolder.has_value(),
+                Options.AdventureFolder.value_or(Options.GeneratedDataFolder / "AdventurePack"),
+                &Base});
         GameContext.emplace(GameLogic::GameContext{
             Event, Event.Pool(), *SoundManager, Account, *GameItemPool, GeneratorFactory, {}, {}});
         // The rules read remote numbers (the Adventure unlock count) through the SDK.

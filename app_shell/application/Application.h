@@ -72,6 +72,9 @@ struct ApplicationOptions {
     std::chrono::seconds DownloadStallLimit{5};
     GameFramework::ResourceMode ResourceMode = GameFramework::ResourceMode::Updatable;
     bool EditorResourceMode = false;
+    // The Adventure content is read in place from this package folder (as the content server
+    // lays it out) instead of from the server: the level editor's folder.
+    std::optional<std::filesystem::path> AdventureFolder;
     // The clock frames read; null is the steady clock (or the fixed step's own clock). Must
     // outlive the application.
     const engine::IClock* Clock = nullptr;

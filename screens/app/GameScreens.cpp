@@ -29,6 +29,8 @@
 #include "screens/common/GameAnalytics.h"
 #include "screens/common/PlatformAsks.h"
 #include "screens/common/ThemeSprites.h"
+#include "screens/debug/UIDebugPanel.h"
+#include "screens/editor/UILevelEditor.h"
 #include "screens/effects/BlockClearLineSerial.h"
 #include "screens/effects/BlockLineClear2.h"
 #include "screens/effects/BoardBlockLineClearEffect.h"
@@ -273,6 +275,11 @@ void InstallScreens(AppShell::Application& app, GameScreenOptions options) {
     RegisterAdventureForms(ui, services);
     RegisterClassicForms(ui, std::move(services));
     RegisterHomeForms(ui);
+    // The panel opens whenever the debug switch is on, also when it is turned on in play.
+    UIDebugPanel::RegisterForm(ui);
+    if (options.Debug) runtime.zq.SetDebug(true);
+    if (options.EditorFolder)
+        GameEditor::scripts::UILevelEditor::RegisterForm(ui, *options.EditorFolder);
 }
 
 }  // namespace

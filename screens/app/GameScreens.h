@@ -2,7 +2,9 @@
 
 #include "screens/game/BoardLineClear.h"
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace Velmora::scripts::AppShell {
 class Application;
@@ -18,6 +20,10 @@ void InstallGameScreens(AppShell::Application& app);
 // Choices of a run that change how the screens show the game.
 struct GameScreenOptions {
     LineClearStyle LineClear = LineClearStyle::Serial;
+    // The level editor, reading and writing levels under this folder (a package folder).
+    std::optional<std::filesystem::path> EditorFolder = std::nullopt;
+    // The debug switch is on from the start (the debug panel shows over the screens).
+    bool Debug = false;
 };
 // InstallGameScreens with those choices, for ApplicationOptions::InstallComponents.
 std::function<void(AppShell::Application&)> GameScreensInstaller(GameScreenOptions options);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app_shell/application/Application.h"
+
+#include <chrono>
+#include <functional>
+
+namespace test_support {
+
+// Frames of the application, each followed by `eachFrame` (a per-frame step the program's
+// own loop would run), until `done` holds; false when the app ends or 20 s pass first.
+inline bool FramesUntil(Velmora::scripts::AppShell::Application& app,
+                        const std::function<void()>& eachFrame, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!app.Frame()) return false;
+        if (eachFrame) eachFrame();
+        if (done()) return true;
+    }
+    return false;
+}
+
+}  // namespace test_support

@@ -146,7 +146,9 @@ TEST_F(ContentServerTest, ListensOnLoopbackOnly) {
 
 TEST_F(ContentServerTest, AFolderWithoutVersionDescriptionFailsToStartWithTheReason) {
     std::filesystem::remove(Root() / "xv/v1.0.6/app/version.json");
-    ContentServer server({Root(), 0, false, {}, {}, {}});
+    ContentServerOptions options;
+    options.ContentRoot = Root();
+    ContentServer server(options);
     EXPECT_THROW(server.Start(), std::runtime_error);
 }
 

@@ -121,6 +121,15 @@ void AdSdk::Redirect() {
     if (urlOpener_) urlOpener_(decoded);
 }
 
+void AdSdk::OpenUrl(const std::string& url) {
+    if (!IsWebUrl(url)) {
+        ZQLog::Warning(TAG, "not an http or https address; not opened: " + url);
+        return;
+    }
+    DebugLog("OpenUrl " + url);
+    if (urlOpener_) urlOpener_(url);
+}
+
 void AdSdk::Register(std::string name, std::unique_ptr<AdBase> provider) {
     provider->SetBannerPosition(BANNER_POSITION);
     adList_.push_back({std::move(name), std::move(provider)});

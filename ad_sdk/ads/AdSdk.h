@@ -126,6 +126,14 @@ class AdSdk : public Singleton<AdSdk> {
     void SetShowResumeAdState(bool value);
     bool CanShowResumeAd() const { return canShowResumeAd_; }
 
+    // Whether the own provider's cross-promotion may show: it is registered and the game's
+    // hook (when set) allows it.
+    bool IsShowSelfAd() const {
+        return showSelfAd_ && (!checkShowSelfAdCallback || checkShowSelfAdCallback());
+    }
+    // Opens a link of remote data (a campaign's): http and https only, others logged.
+    void OpenUrl(const std::string& url);
+
     // The back key: true when a provider's full-screen ad took it.
     bool OnBackKey();
 

@@ -2,6 +2,8 @@
 
 #include "ad_sdk/ads/AdSdk.h"
 #include "ad_sdk/ads/HouseAdProvider.h"
+#include "ad_sdk/core/ZQLog.h"
+#include "ad_sdk/selfad/SelfAdWrapper.h"
 #include "engine/platform/UrlOpener.h"
 
 namespace ZQ {
@@ -13,6 +15,7 @@ std::unique_ptr<AdBase> CreateAdItem(const std::string& name,
         services.loadPicture = loadPicture;
         return std::make_unique<HouseAdProvider>(std::move(services));
     }
+    if (name == SelfAdWrapper::Name) return std::make_unique<SelfAdWrapper>(loadPicture);
     return nullptr;
 }
 
@@ -21,7 +24,10 @@ void StartAdOrchestrator(const AdOrchestratorStart& start) {
     if (sdk == nullptr) return;
     // The desktop's browser, for http and https addresses only (the opener refuses others).
     auto opener = std::make_shared<engine::UrlOpener>();
-    sdk->SetUrlOpener([opener](const std::string& url) { opener->Open(url); });
+    sdk->SetUrlOpener([opener](const std::string& url) {
+        ZQLog::Info("AdSdk opens " + url);
+        opener->Open(url);
+    });
     sdk->Init(
         start.canvas,
         [loadPicture = start.loadPicture](const std::string& name) {

@@ -21,8 +21,9 @@ struct AdOrchestratorStart {
     HousePictureLoader loadPicture;
 };
 
-// The providers of this platform by configured name: `medm`, the house network. Names
-// without a provider here (the cross-promotion "own") give none and are skipped.
+// The providers of this platform by configured name: `medm`, the house network, and "own",
+// the maker's cross-promotion (its pictures come through the same loader, as "file:///"
+// paths of the download cache). Other names give none and are skipped.
 std::unique_ptr<AdBase> CreateAdItem(const std::string& name,
                                      const HousePictureLoader& loadPicture);
 

@@ -1,8 +1,8 @@
 #include "app_shell/application/SdkRuntime.h"
 
-#include "ad_sdk/attribution/ZQAttribution.h"
-#include "ad_sdk/analytics/AnalyticsManager.h"
 #include "ad_sdk/ads/AdSdk.h"
+#include "ad_sdk/analytics/AnalyticsManager.h"
+#include "ad_sdk/attribution/ZQAttribution.h"
 #include "ad_sdk/config/AdConfig.h"
 #include "ad_sdk/core/Messenger.h"
 #include "ad_sdk/core/ZQLog.h"
@@ -10,6 +10,9 @@
 #include "ad_sdk/logic/AdLogicManager.h"
 #include "ad_sdk/notification/NotificationManager.h"
 #include "ad_sdk/notification/RecordedNotificationScheduler.h"
+#include "ad_sdk/selfad/PackageInstalledUtils.h"
+#include "ad_sdk/selfad/SelfAd.h"
+#include "app_shell/constant/AppConstant.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/KeyValueStore.h"
@@ -24,6 +27,10 @@ SdkRuntime::SdkRuntime(GameFramework::BaseComponent& base, engine::HttpClient& h
     engine::KeyValueStore::Shared().Open(playerFolder / std::string(kPrefsFileName));
     ZQ::AdLogicManager::Instance()->SetPlatform({shippedDataFolder, playerFolder, {}});
     ZQ::AssetDownloader::Instance()->SetPlatform(http, playerFolder);
+    // The campaigns live on the content server of this run, asked when the own provider starts.
+    ZQ::PackageInstalledUtils::SetOwnIdentifier(std::string(kApplicationIdentifier));
+    ZQ::SelfAd::Instance()->SetServerAddress(
+        [] { return Constant::AppConstant::ContentServerAddress(); });
     ZQ::NotificationManager::Platform notifications;
     notifications.scheduler = std::make_unique<ZQ::RecordedNotificationScheduler>(
         playerFolder / std::string(ZQ::RecordedNotificationScheduler::kFileName));
@@ -56,6 +63,8 @@ SdkRuntime::~SdkRuntime() {
 
 void SdkRuntime::ForgetSdk() {
     ZQ::AdSdk::Reset();
+    ZQ::SelfAd::Reset();
+    ZQ::PackageInstalledUtils::Reset();
     // The downloader first: it cancels its request while the client is still there.
     ZQ::AssetDownloader::Reset();
     ZQ::NotificationManager::Reset();

@@ -12,8 +12,12 @@ namespace bench_support {
 ServedGame::ServedGame(std::string name, Display display)
     : folder_(std::filesystem::temp_directory_path() / std::move(name)),
       display_(display),
-      server_({std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content", 0, false, {}, {},
-               std::filesystem::path(GAME_GENERATED_DATA_DIR) / "AdventurePack"}) {
+      server_([] {
+          content_server::ContentServerOptions options;
+          options.ContentRoot = std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content";
+          options.AdventureRoot = std::filesystem::path(GAME_GENERATED_DATA_DIR) / "AdventurePack";
+          return options;
+      }()) {
     // Made before this object, so a static bench game that resets it on its way out finds it
     // still there.
     static_cast<void>(Velmora::scripts::Constant::AppConstant::ContentServerAddress());

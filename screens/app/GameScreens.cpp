@@ -1,9 +1,9 @@
 #include "screens/app/GameScreens.h"
 
 #include "ad_sdk/glue/AdComponent.h"
+#include "ad_sdk/glue/HousePictures.h"
 #include "ad_sdk/glue/ZQComponent.h"
 #include "app_shell/account/AccountComponent.h"
-#include "ad_sdk/glue/HousePictures.h"
 #include "app_shell/application/Application.h"
 #include "app_shell/application/GameRulesContext.h"
 #include "app_shell/builtin/AssetLoader.h"
@@ -124,9 +124,11 @@ class GameScreensRuntime {
                        GameFramework::EventBus& event,
                        FrameworkComponents::GameItemPoolComponent& pools,
                        FrameworkComponents::ZQComponent::Services analytics,
-                       GameFramework::ResourceManager& resources, bool showAds)
+                       GameFramework::ResourceManager& resources, engine::IRenderer& renderer,
+                       bool showAds)
         : ui_(ui),
-          ad(&ui, FrameworkComponents::HousePicturesThrough(Asset::LoadThrough(resources)),
+          ad(&ui,
+             FrameworkComponents::HousePicturesThrough(Asset::LoadThrough(resources), &renderer),
              showAds),
           zq(std::move(analytics)),
           entities(entity, event),
@@ -188,10 +190,10 @@ void InstallScreens(AppShell::Application& app, GameScreenOptions options) {
         },
         [] { return GameEntry::Ad != nullptr && GameEntry::Ad->IsRewardedVideoReady(); },
         [&host] { return host.Loop().GetTime().UnscaledTimeSinceStart(); }};
-    GameScreensRuntime& runtime = app.Own(
-        "GameScreens", std::make_unique<GameScreensRuntime>(ui, entity, event, pools,
-                                                            std::move(analytics), resources,
-                                                            app.AdsEnabled()));
+    GameScreensRuntime& runtime =
+        app.Own("GameScreens", std::make_unique<GameScreensRuntime>(
+                                   ui, entity, event, pools, std::move(analytics), resources,
+                                   host.Display().Renderer(), app.AdsEnabled()));
     registry.Add(GameEntry::kAd, runtime.ad, [&runtime] { runtime.ad.Init(); });
     registry.Add(GameEntry::kZq, runtime.zq, [&runtime] { runtime.zq.Init(); });
     GameAnalytics::Install(registry.Find<Analytics::IAnalyticsEventSink>("Analytics"));

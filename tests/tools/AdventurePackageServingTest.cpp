@@ -20,7 +20,10 @@ const fs::path kPack = fs::path(GAME_GENERATED_DATA_DIR) / "AdventurePack";
 TEST(AdventurePackage, TheServerServesThePackForEachPlatformNameAndNothingOutsideIt) {
     testsupport::ScopedTempDir temp("adventure-serving");
     engine::WriteFileAtomically(temp.Path() / "secret.txt", "outside");
-    content_server::ContentServer server({kShipped / "Content", 0, false, {}, {}, kPack});
+    content_server::ContentServerOptions options;
+    options.ContentRoot = kShipped / "Content";
+    options.AdventureRoot = kPack;
+    content_server::ContentServer server(options);
     server.Start();
     httplib::Client client("127.0.0.1", server.Port());
     const auto version = engine::ReadWholeFile(kPack / "Adventure.version").value();

@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -146,8 +149,61 @@ TEST_F(ContentServerTest, ListensOnLoopbackOnly) {
 
 TEST_F(ContentServerTest, AFolderWithoutVersionDescriptionFailsToStartWithTheReason) {
     std::filesystem::remove(Root() / "xv/v1.0.6/app/version.json");
-    ContentServer server({Root(), 0, false, {}, {}, {}});
+    ContentServerOptions options;
+    options.ContentRoot = Root();
+    ContentServer server(options);
     EXPECT_THROW(server.Start(), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+// The cross-promotion's folders: the campaign file under conf/, the art's icon/ and pic/, and
+// nothing else of either folder; every answer is told to the request log.
+TEST_F(ContentServerTest, CampaignPathsServeTheirFoldersOnlyAndEveryRequestIsLogged) {
+    const auto conf = temp_.Path() / "campaigns";
+    const auto art = temp_.Path() / "promo";
+    for (const auto& folder : {conf, art / "pic", art / "icon", art / "other"})
+        std::filesystem::create_directories(folder);
+    engine::WriteFileAtomically(conf / "normal.conf", R"({"app":[]})");
+    engine::WriteFileAtomically(art / "pic/a.png", "picture");
+    engine::WriteFileAtomically(art / "icon/a.png", "icon");
+    engine::WriteFileAtomically(art / "other/a.png", "not served");
+    ContentServerOptions options;
+    options.CampaignConfRoot = conf;
+    options.CampaignArtRoot = art;
+    std::mutex mutex;
+    std::vector<std::string> logged;
+    options.RequestLog = [&](const std::string& path, int status) {
+        std::lock_guard lock(mutex);
+        logged.push_back(path + " " + std::to_string(status));
+    };
+    Start(std::move(options));
+
+    struct Case {
+        std::string path;
+        int status;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"/remote_config/conf/normal.conf", 200, R"({"app":[]})"},
+        {"/remote_config/pic/a.png", 200, "picture"},
+        {"/remote_config/icon/a.png", 200, "icon"},
+        {"/remote_config/other/a.png", 404, ""},
+        {"/remote_config/pic/../other/a.png", 403, "refused"},
+        {"/remote_config/conf/missing.conf", 404, ""},
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        const auto result = Get(c.path);
+        ASSERT_TRUE(result) << c.path;
+        EXPECT_EQ(result->status, c.status) << c.path;
+        EXPECT_EQ(result->body, c.body) << c.path;
+        expected.push_back(c.path + " " + std::to_string(c.status));
+    }
+    server_->Stop();
+    EXPECT_EQ(logged, expected);
 }
 
 }  // namespace

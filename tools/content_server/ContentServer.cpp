@@ -92,6 +92,11 @@ int ContentServer::Start() {
         throw std::runtime_error(
             fmt::format("content server: port {0} on 127.0.0.1 cannot be bound", options_.Port));
     BuildContent();
+    if (options_.RequestLog)
+        server_.set_logger([log = options_.RequestLog](const httplib::Request& request,
+                                                       const httplib::Response& response) {
+            log(request.path, response.status);
+        });
     server_.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
         Serve(request, response);
     });
@@ -178,11 +183,29 @@ void ContentServer::Serve(const httplib::Request& request, httplib::Response& re
         response.set_content(compressedList_, "application/gzip");
         return;
     }
+    if (path.starts_with(kCampaignPrefix)) {
+        ServeCampaign(std::string_view(path).substr(kCampaignPrefix.size()), response);
+        return;
+    }
     if (path.starts_with(kAdventurePrefix)) {
         ServeAdventure(std::string_view(path).substr(kAdventurePrefix.size()), response);
         return;
     }
     ServeFile(ResolveContentPath(options_.ContentRoot, path), response);
+}
+
+void ContentServer::ServeCampaign(std::string_view path, httplib::Response& response) const {
+    const auto slash = path.find('/');
+    const std::string_view folder = path.substr(0, slash);
+    const std::filesystem::path& root =
+        folder == "conf" ? options_.CampaignConfRoot : options_.CampaignArtRoot;
+    if (root.empty() || slash == std::string_view::npos ||
+        (folder != "conf" && folder != "icon" && folder != "pic")) {
+        response.status = 404;
+        return;
+    }
+    const std::string inRoot = "/" + std::string(folder == "conf" ? path.substr(slash + 1) : path);
+    ServeFile(ResolveContentPath(root, inRoot), response);
 }
 
 void ContentServer::ServeAdventure(std::string_view path, httplib::Response& response) const {

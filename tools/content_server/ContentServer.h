@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,6 +34,13 @@ struct ContentServerOptions {
     // "/xv/adventure/<platform>/" for each platform name of the game ("Android", "IOS",
     // "Windows", "MacOS"); empty: those paths answer 404.
     std::filesystem::path AdventureRoot;
+    // The cross-promotion's campaign file folder ("normal.conf"), served under
+    // "/remote_config/conf/", and the generated campaign art with its "icon/" and "pic/"
+    // folders, served under "/remote_config/icon/" and "/remote_config/pic/". Empty: 404.
+    std::filesystem::path CampaignConfRoot = {};
+    std::filesystem::path CampaignArtRoot = {};
+    // Told of every answered request (path and status), from the server's threads.
+    std::function<void(const std::string& path, int status)> RequestLog = {};
 };
 
 // The game's content server on the loopback interface only: the version file of each
@@ -71,11 +79,13 @@ class ContentServer {
     // "/xv/adventure/" and a platform name as the game writes it.
     static constexpr std::string_view kAdventurePrefix = "/xv/adventure/";
     static bool IsAdventurePlatform(std::string_view platform);
+    static constexpr std::string_view kCampaignPrefix = "/remote_config/";
 
   private:
     void BuildContent();
     void Serve(const httplib::Request& request, httplib::Response& response) const;
     void ServeAdventure(std::string_view path, httplib::Response& response) const;
+    void ServeCampaign(std::string_view path, httplib::Response& response) const;
     static void ServeFile(const std::optional<std::filesystem::path>& file,
                           httplib::Response& response);
 

@@ -1,6 +1,7 @@
 // The game's local content server: version files, the resource version list and the content
 // folder, on 127.0.0.1 only.
-//   content_server [--port N] [--content DIR] [--adventure DIR] [--force-update] [--slow-ms N]
+//   content_server [--port N] [--content DIR] [--adventure DIR] [--campaign-conf DIR]
+//                  [--campaign-art DIR] [--log-requests] [--force-update] [--slow-ms N]
 //   content_server --write-default-list FILE     (the list the game ships, then exit)
 #include "engine/io/AtomicFile.h"
 #include "framework/resource/update/PackagedVersionList.h"
@@ -42,6 +43,14 @@ int main(int argc, char** argv) {
     app.add_option("--content", content, "The content folder to serve");
     app.add_option("--adventure", adventure,
                    "The adventure package folder (tools/adventure_pack's output)");
+    std::string campaignConf = CONTENT_SERVER_DEFAULT_CAMPAIGN_CONF;
+    std::string campaignArt = CONTENT_SERVER_DEFAULT_CAMPAIGN_ART;
+    app.add_option("--campaign-conf", campaignConf,
+                   "The cross-promotion's campaign file folder (normal.conf)");
+    app.add_option("--campaign-art", campaignArt,
+                   "The cross-promotion's pictures (icon/ and pic/ folders)");
+    bool logRequests = false;
+    app.add_flag("--log-requests", logRequests, "Print every request's path and status");
     app.add_flag("--force-update", options.ForceUpdate,
                  "Announce that the installed game must be updated from the store");
     int slowMs = 0;
@@ -54,6 +63,13 @@ int main(int argc, char** argv) {
     options.ContentRoot = content;
     options.AdventureRoot = adventure;
     options.VersionDelay = std::chrono::milliseconds(slowMs);
+    options.CampaignConfRoot = campaignConf;
+    options.CampaignArtRoot = campaignArt;
+    if (logRequests)
+        options.RequestLog = [](const std::string& path, int status) {
+            fmt::print("content_server: GET {0} {1}\n", path, status);
+            std::fflush(stdout);
+        };
 
     // SIGINT and SIGTERM are taken by sigwait below instead of killing the process mid-answer.
     sigset_t stopSignals;

@@ -79,14 +79,11 @@ class AdventureContentRig {
     }
 
     void StartServer() {
-        server =
-            std::make_unique<content_server::ContentServer>(content_server::ContentServerOptions{
-                std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content",
-                port_,
-                false,
-                {},
-                {},
-                PackFolder()});
+        content_server::ContentServerOptions options;
+        options.ContentRoot = std::filesystem::path(GAME_SHIPPED_DATA_DIR) / "Content";
+        options.Port = port_;
+        options.AdventureRoot = PackFolder();
+        server = std::make_unique<content_server::ContentServer>(options);
         port_ = server->Start();
         Velmora::scripts::Constant::AppConstant::SetContentServerAddress(server->BaseUrl());
     }

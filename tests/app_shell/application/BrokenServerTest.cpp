@@ -140,8 +140,9 @@ class BrokenServer : public ::testing::Test {
         engine::WriteFileAtomically(path, text);
     }
     std::unique_ptr<content_server::ContentServer> StartContent() {
-        auto server = std::make_unique<content_server::ContentServer>(
-            content_server::ContentServerOptions{Content(), 0, false, {}, {}, {}});
+        content_server::ContentServerOptions options;
+        options.ContentRoot = Content();
+        auto server = std::make_unique<content_server::ContentServer>(options);
         server->Start();
         return server;
     }

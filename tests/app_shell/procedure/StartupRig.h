@@ -122,7 +122,9 @@ class StartupRig {
     }
     // An address nothing listens on: a port that was free a moment ago.
     void PointAtNoServer() {
-        content_server::ContentServer probe({content.Root, 0, false, {}, {}, {}});
+        content_server::ContentServerOptions probeOptions;
+        probeOptions.ContentRoot = content.Root;
+        content_server::ContentServer probe(probeOptions);
         probe.Start();
         serverAddress = probe.BaseUrl();
     }

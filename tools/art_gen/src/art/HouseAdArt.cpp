@@ -1,6 +1,8 @@
 #include "art/HouseAdArt.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "art/BlockArt.h"
 #include "art/Lettering.h"
@@ -60,6 +62,50 @@ Image houseAdPoster(const TextRasterizer& text, HouseAd kind) {
     const Image line = fitWidth(
         letter(text, video ? "Watch to revive!" : "Play more puzzles!", headline(84)), w - 80.0f);
     img.draw(line, (w - line.width()) / 2, 1020);
+    return img;
+}
+
+const PromoCampaign* promoCampaigns(int& count) {
+    static constexpr PromoCampaign campaigns[] = {
+        {"promo_gems.png", "Velmora Gems", "Match the jewels!", 0xB8326E, 0x3A0A24},
+        {"promo_tiles.png", "Velmora Tiles", "Slide and merge!", 0x1F8A5A, 0x06301E},
+    };
+    count = static_cast<int>(std::size(campaigns));
+    return campaigns;
+}
+
+Image promoPoster(const TextRasterizer& text, const PromoCampaign& campaign) {
+    const int w = 960, h = 1440;
+    Image img(w, h);
+    const Shape plate = roundedRect(Box{0, 0, static_cast<float>(w), static_cast<float>(h)}, 60);
+    fill(img, plate,
+         Paint::linear({0, 0}, {0, static_cast<float>(h)}, Color::hex(campaign.top),
+                       Color::hex(campaign.bottom)));
+    innerGlow(img, plate, 40, Color::hex(0xFFFFFF, 0.35f), Blend::Screen);
+    fill(img, outline(plate, 4), Color::hex(0xFFE9B0), {Blend::Atop});
+    const BlockColor colors[] = {BlockColor::Orange, BlockColor::Purple, BlockColor::Green};
+    for (int i = 0; i < 3; ++i)
+        drawBlock(img, {w / 2.0f + (i - 1) * 230.0f, 620.0f}, 200, colors[i], i);
+    const Image title = fitWidth(letter(text, campaign.title, headline(120)), w - 80.0f);
+    img.draw(title, (w - title.width()) / 2, 140);
+    const Image line = fitWidth(letter(text, campaign.line, headline(84)), w - 80.0f);
+    img.draw(line, (w - line.width()) / 2, 960);
+    const Image action = fitWidth(letter(text, "Tap to play", headline(72)), w - 80.0f);
+    img.draw(action, (w - action.width()) / 2, 1180);
+    return img;
+}
+
+Image promoIcon(const TextRasterizer& text, const PromoCampaign& campaign) {
+    const int size = 256;
+    Image img(size, size);
+    const Shape plate =
+        roundedRect(Box{0, 0, static_cast<float>(size), static_cast<float>(size)}, 48);
+    fill(img, plate,
+         Paint::linear({0, 0}, {0, static_cast<float>(size)}, Color::hex(campaign.top),
+                       Color::hex(campaign.bottom)));
+    const Image initial =
+        fitWidth(letter(text, std::string(campaign.title).substr(8, 1), headline(160)), size);
+    img.draw(initial, (size - initial.width()) / 2, (size - initial.height()) / 2);
     return img;
 }
 

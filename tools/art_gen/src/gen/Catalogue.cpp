@@ -146,6 +146,19 @@ Catalogue catalogue(const TextRasterizer& text, const CatalogueOptions& options)
                                    [t] { return houseAdPoster(*t, HouseAd::Video); }));
         c.images.push_back(picture("house_banner", 0, house / "house_banner.png",
                                    [t] { return houseAdBanner(*t); }));
+        // The maker's other games, served by the content server to the own ads.
+        int promoCount = 0;
+        const PromoCampaign* promos = promoCampaigns(promoCount);
+        for (int i = 0; i < promoCount; ++i) {
+            const PromoCampaign* promo = &promos[i];
+            const std::string stem = std::filesystem::path(promo->file).stem().string();
+            c.images.push_back(picture(stem + "_pic", 0,
+                                       std::filesystem::path("Promo/pic") / promo->file,
+                                       [t, promo] { return promoPoster(*t, *promo); }));
+            c.images.push_back(picture(stem + "_icon", 0,
+                                       std::filesystem::path("Promo/icon") / promo->file,
+                                       [t, promo] { return promoIcon(*t, *promo); }));
+        }
         const Theme& launch = themeById(4);
         c.images.push_back({"progress_frame", 0, "Loading/progress_frame.png",
                             [&launch] { return progressFrame(launch).image; },

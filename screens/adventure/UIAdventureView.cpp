@@ -39,8 +39,8 @@ AdventureLevelPanel BuildAdventureLevelPanel(GameObject& container, std::string 
     engine::Image& image = Build::Picture(cover, std::nullopt);
     image.SetRaycastTarget(false);
     image.SetEnabled(false);  // until the level's picture has loaded
-    engine::Text& description =
-        Build::Label(Build::Child(panel, "TxtDescription", {820, 160}, {0, 180}), {}, {.size = 52});
+    engine::Text& description = Build::Label(
+        Build::Child(panel, "TxtDescription", {380, 160}, {-220, 120}), {}, {.size = 52});
     return {&panel, &image, &description};
 }
 

@@ -141,7 +141,8 @@ TEST_F(AdventureCardTest, ARunningChallengeShowsItsTimeLeft) {
         AdventureChallengeInfo running(
             1, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
         running.Started = true;
-        running.StartAt = running.CreateAt;
+        // Started a minute ago: the time left lies well inside the "6d 23h" hour.
+        running.StartAt = running.CreateAt - std::chrono::minutes{1};
         running.ExpireAt = running.StartAt + std::chrono::hours{168};
         seed.SetObject("CurrentChallengeInfo", running.ToJson());
     });
@@ -151,6 +152,8 @@ TEST_F(AdventureCardTest, ARunningChallengeShowsItsTimeLeft) {
     EXPECT_TRUE(card.View().objRemainTime->ActiveSelf());
     EXPECT_EQ(card.View().txtRemainTime->GetText(), "Time Remaining: 6d 23h");
     EXPECT_FALSE(card.View().objStartAdventure->ActiveSelf());
+    EXPECT_TRUE(RunUntil(app, [&] { return card.View().imgCover->Enabled(); }))
+        << "the cover arrives from the content service";
 }
 
 TEST_F(AdventureCardTest, AfterAWinTheMapGrowsTheBarToTheNextMilestoneAndRemembersIt) {

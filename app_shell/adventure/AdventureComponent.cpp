@@ -408,6 +408,10 @@ std::optional<AdventureChallengeInfo> AdventureComponent::CreateNextAdventureCha
     return AdventureChallengeInfo(info.AdventureId + 1, services_.Clock.UtcNow());
 }
 
+std::chrono::sys_seconds AdventureComponent::UtcNow() const {
+    return services_.Clock.UtcNow();
+}
+
 AdventureChallengeInfo AdventureComponent::SetCurrentAdventure(int adventureId) {
     AdventureChallengeInfo info(adventureId, services_.Clock.UtcNow());
     SaveCurrentAdventureChallengeInfo(info);

@@ -135,6 +135,8 @@ class AdventureComponent {
     std::optional<AdventureChallengeInfo> CreateNextAdventureChallengeInfo(
         const AdventureChallengeInfo& info) const;
     AdventureChallengeInfo SetCurrentAdventure(int adventureId);
+    // The challenge clock's now (UTC); screens show times against it.
+    std::chrono::sys_seconds UtcNow() const;
 
     // The settings store is saved whenever the app is paused.
     void OnApplicationPause(bool paused);

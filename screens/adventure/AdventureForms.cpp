@@ -1,5 +1,6 @@
 #include "screens/adventure/AdventureForms.h"
 
+#include "screens/adventure/UIAdventure.h"
 #include "screens/adventure/UIGameAdventure.h"
 #include "screens/popup/UIAdventureGameLose.h"
 #include "screens/popup/UIAdventureGameWin.h"
@@ -9,6 +10,7 @@
 namespace Velmora::scripts::UI {
 
 void RegisterAdventureForms(GameFramework::UIManager& ui, GameScreenServices services) {
+    UIAdventure::RegisterForm(ui);
     UIGameAdventure::RegisterForm(ui, std::move(services));
     UIAdventureGameWin::RegisterForms(ui);
     UIAdventureGameLose::RegisterForms(ui);

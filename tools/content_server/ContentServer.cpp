@@ -215,6 +215,13 @@ void ContentServer::ServeAdventure(std::string_view path, httplib::Response& res
         response.status = 404;
         return;
     }
+    // A slow network slows the adventure's own files too (those in its folders, not the
+    // version and manifest beside them), so a download shows its progress.
+    if (options_.VersionDelay.count() > 0 &&
+        path.substr(slash + 1).find('/') != std::string_view::npos) {
+        std::unique_lock lock(stopMutex_);
+        stopping_.wait_for(lock, options_.VersionDelay, [this] { return stopRequested_; });
+    }
     // One package serves every platform: its files are pictures and level text.
     ServeFile(ResolveContentPath(options_.AdventureRoot, path.substr(slash)), response);
 }

@@ -27,8 +27,9 @@ struct ContentServerOptions {
     bool ForceUpdate = false;
     // Served as the version file's body instead of the record (a broken or foreign body).
     std::optional<std::string> VersionBodyOverride;
-    // The version file is answered only after this long (a slow network; the game's loading
-    // screen stays up meanwhile). Stopping the server ends the wait.
+    // The version file, and each file in the adventure package's folders, is answered only
+    // after this long (a slow network: the loading screen stays up, a download crawls).
+    // Stopping the server ends the wait.
     std::chrono::milliseconds VersionDelay{0};
     // The adventure package as tools/adventure_pack lays it out, served under
     // "/xv/adventure/<platform>/" for each platform name of the game ("Android", "IOS",

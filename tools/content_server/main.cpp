@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     app.add_flag("--force-update", options.ForceUpdate,
                  "Announce that the installed game must be updated from the store");
     int slowMs = 0;
-    app.add_option("--slow-ms", slowMs, "Answer the version file only after this many ms")
+    app.add_option("--slow-ms", slowMs, "Answer the version file and each adventure file only after this many ms")
         ->check(CLI::Range(0, 600000));
     app.add_option("--write-default-list", defaultList,
                    "Write the packaged default version list to this file and exit");

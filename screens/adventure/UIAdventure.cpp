@@ -22,6 +22,7 @@
 #include "screens/adventure/AdventureMapLayout.h"
 #include "screens/adventure/UIAdventureView.h"
 #include "screens/adventure/UIItemLevelBox.h"
+#include "screens/common/UIBuild.h"
 
 #include <fmt/format.h>
 
@@ -132,8 +133,7 @@ void UIAdventure::InitAdventureLevels() {
                                           std::shared_ptr<engine::Sprite> sprite) {
                     // A picture that fails leaves the panel's frame.
                     if (!sprite || !*alive || object.Get() == nullptr) return;
-                    image->SetSprite(*sprite);
-                    image->SetEnabled(true);
+                    Build::ShowArrivedPicture(*image, *sprite);
                 });
         }
         panels_[row.Id()] = panel.object;

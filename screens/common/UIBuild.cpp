@@ -34,6 +34,12 @@ engine::Image& Picture(engine::GameObject& object, std::optional<engine::Sprite>
     return image;
 }
 
+void ShowArrivedPicture(engine::Image& image, engine::Sprite sprite) {
+    image.SetSprite(std::move(sprite));
+    image.SetColor(engine::Color::White());
+    image.SetEnabled(true);
+}
+
 engine::Text& Label(engine::GameObject& object, std::string text, const LabelStyle& style) {
     engine::Text& label = object.AddComponent<engine::Text>();
     label.SetText(std::move(text));

@@ -31,6 +31,9 @@ engine::GameObject& Stretched(engine::GameObject& parent, std::string name);
 // nothing rather than a plain rectangle: a missing picture must not cover the screen.
 engine::Image& Picture(engine::GameObject& object, std::optional<engine::Sprite> sprite,
                        engine::Color tint = engine::Color::White());
+// A picture that arrived later (a download, a table row) shown on an image built without one:
+// the sprite, its own colours and the image switched on.
+void ShowArrivedPicture(engine::Image& image, engine::Sprite sprite);
 
 struct LabelStyle {
     int size = 48;

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Slider.h"
+#include "screens/common/UIBuild.h"
 #include "screens/home/AdventureCardTexts.h"
 
 namespace Velmora::scripts::UI {
@@ -69,8 +70,7 @@ void UIAdventureSummary::OnDownloadCompleted() {
 
 void UIAdventureSummary::UpdateCover(const engine::Sprite& sprite) {
     if (parts_.imgCover == nullptr) return;
-    parts_.imgCover->SetSprite(sprite);
-    parts_.imgCover->SetEnabled(true);
+    Build::ShowArrivedPicture(*parts_.imgCover, sprite);
 }
 
 void UIAdventureSummary::ShowProgress(bool shown) {

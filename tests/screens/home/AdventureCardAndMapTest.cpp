@@ -154,6 +154,8 @@ TEST_F(AdventureCardTest, ARunningChallengeShowsItsTimeLeft) {
     EXPECT_FALSE(card.View().objStartAdventure->ActiveSelf());
     EXPECT_TRUE(RunUntil(app, [&] { return card.View().imgCover->Enabled(); }))
         << "the cover arrives from the content service";
+    // Built without a picture, the image was see-through until its cover came.
+    EXPECT_GT(card.View().imgCover->GetColor().a, 0.99f);
 }
 
 TEST_F(AdventureCardTest, AfterAWinTheMapGrowsTheBarToTheNextMilestoneAndRemembersIt) {

@@ -35,6 +35,9 @@ engine::Image& Picture(engine::GameObject& object, std::optional<engine::Sprite>
 // the sprite, its own colours and the image switched on.
 void ShowArrivedPicture(engine::Image& image, engine::Sprite sprite);
 
+// The ink of text on the light popup and card panels.
+inline constexpr engine::Color kPanelText = engine::Color::FromRgba8(92, 64, 150);
+
 struct LabelStyle {
     int size = 48;
     engine::FontStyle style = engine::FontStyle::Bold;

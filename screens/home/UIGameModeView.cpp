@@ -34,15 +34,18 @@ Card BuildAdventureCard(engine::GameObject& card) {
         Build::Label(Build::Child(card, "TxtTitle", {780, 90}, {0, 160}), {}, {.size = 64});
 
     engine::GameObject& start = Build::Child(card, "ObjStartAdventure", {780, 90}, {0, -185});
-    Build::Label(start, "Start Adventure", {.size = 56});
+    Build::Label(start, "Start Adventure",
+                 {.size = 56, .color = Build::kPanelText, .shadow = false});
     start.SetActive(false);
 
     engine::GameObject& remain = Build::Child(card, "RemainTime", {780, 90}, {0, -185});
-    engine::Text& txtRemain = Build::Label(remain, {}, {.size = 52});
+    engine::Text& txtRemain =
+        Build::Label(remain, {}, {.size = 52, .color = Build::kPanelText, .shadow = false});
 
     engine::GameObject& progress = Build::Child(card, "DownloadProgress", {780, 120}, {0, -175});
     engine::Text& txtDownload =
-        Build::Label(Build::Child(progress, "Txt", {780, 60}, {0, 30}), {}, {.size = 44});
+        Build::Label(Build::Child(progress, "Txt", {780, 60}, {0, 30}), {},
+                     {.size = 44, .color = Build::kPanelText, .shadow = false});
     engine::GameObject& bar = Build::Child(progress, "Slider", {700, 36}, {0, -30});
     Build::Picture(bar, ThemeSprites::UI("slider_track")).SetRaycastTarget(false);
     engine::GameObject& fillArea = Build::Stretched(bar, "FillArea");

@@ -20,7 +20,6 @@ using engine::GameObject;
 using engine::anim::AnimatorController;
 using engine::tween::Ease;
 
-const Color kPanelText = Color::FromRgba8(92, 64, 150);
 const Color kGold = Color::FromRgba8(255, 206, 84);
 
 bool IsWin(AdventureResultKind kind) {
@@ -58,7 +57,7 @@ AdventureResultView BuildAdventureResultView(GameObject& root, AdventureResultKi
         view.txtScore1 = &Build::Label(Build::Child(goal, "Score1", {700, 150}, {0, 40}), "0",
                                        {.size = 130, .color = kGold});
         view.txtScore2 = &Build::Label(Build::Child(goal, "Score2", {700, 70}, {0, -80}), "0",
-                                       {.size = 52, .color = kPanelText, .shadow = false});
+                                       {.size = 52, .color = Build::kPanelText, .shadow = false});
     } else {
         view.scoreTarget = &BuildUIGameScoreTarget(goal);
     }

@@ -25,7 +25,6 @@ using engine::anim::AnimatorController;
 using engine::tween::Ease;
 using engine::tween::KeyframeCurve;
 
-const Color kPanelText = Color::FromRgba8(92, 64, 150);
 const Color kGold = Color::FromRgba8(255, 206, 84);
 
 // The header picture pops in on "Show"; the record popup's one swings a little longer.
@@ -70,9 +69,9 @@ ClassicResultView BuildClassicResultView(engine::GameObject& root, bool newRecor
     view.spineAnimator = &AddHeaderAnimator(header);
 
     Build::Label(Build::Child(panel, "ScoreTitle", {700, 70}, {0, 80}), "Score",
-                 {.size = 52, .color = kPanelText, .shadow = false});
+                 {.size = 52, .color = Build::kPanelText, .shadow = false});
     view.txtScore = &Build::Label(Build::Child(panel, "Score", {760, 170}, {0, -30}), "0",
-                                  {.size = 150, .color = newRecord ? kGold : kPanelText});
+                                  {.size = 150, .color = newRecord ? kGold : Build::kPanelText});
     engine::GameObject& best = Build::Child(panel, "Best", {700, 90}, {0, -170});
     Build::Picture(Build::Child(best, "Crown", {72, 72}, {-170, 0}), ThemeSprites::UI("crown"));
     view.txtBestScore =

@@ -22,13 +22,11 @@ namespace {
 
 using engine::Color;
 
-const Color kPanelText = Color::FromRgba8(92, 64, 150);
-
 UIGameRevival::View BuildRevivalView(engine::GameObject& root) {
     UIGameRevival::View view;
     engine::GameObject& panel = Build::PopupPanel(root, {860, 980}, "Continue?");
     Build::Label(Build::Child(panel, "Hint", {740, 80}, {0, 300}), "Watch a video to go on",
-                 {.size = 46, .color = kPanelText, .shadow = false});
+                 {.size = 46, .color = Build::kPanelText, .shadow = false});
 
     engine::GameObject& ring = Build::Child(panel, "Ring", {360, 360}, {0, 40});
     Build::Picture(ring, ThemeSprites::UI("revival_ring"));
@@ -40,7 +38,7 @@ UIGameRevival::View BuildRevivalView(engine::GameObject& root) {
     fillImage.SetFillAmount(1.0F);
     view.countDownImage = &fillImage;
     view.txtCountDown = &Build::Label(Build::Stretched(ring, "CountDown"), "5",
-                                      {.size = 150, .color = kPanelText, .shadow = false});
+                                      {.size = 150, .color = Build::kPanelText, .shadow = false});
 
     engine::GameObject& button = Build::Child(panel, "BtnRevival", {560, 180}, {0, -330});
     view.btnRevival = &Build::FaceButton(button, "btn_primary", {}, "Revive", 64);

@@ -24,8 +24,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-const Color kPanelText = Color::FromRgba8(92, 64, 150);
-
 struct LinkButton {
     const char* name;
     const char* caption;
@@ -58,7 +56,7 @@ void UIMoreSettings::RegisterForm(GameFramework::UIManager& ui, Services service
             buttons.emplace_back(&Build::FaceButton(close, "btn_round", "icon_close"), "close");
             engine::Text& version =
                 Build::Label(Build::Child(panel, "Version", {700, 70}, {0, -500}), "",
-                             {.size = 40, .color = kPanelText, .shadow = false});
+                             {.size = 40, .color = Build::kPanelText, .shadow = false});
             auto& popup = root.AddComponent<UIMoreSettings>(services);
             popup.BindView(&version, buttons);
             return popup;

@@ -19,14 +19,13 @@ namespace {
 
 using engine::Color;
 
-const Color kPanelText = Color::FromRgba8(92, 64, 150);
 constexpr float kStarPitch = 150.0F;
 
 UIPopRate::View BuildRateView(engine::GameObject& root) {
     UIPopRate::View view;
     engine::GameObject& panel = Build::PopupPanel(root, {900, 760}, "Enjoying the game?", 64);
     Build::Label(Build::Child(panel, "Hint", {780, 120}, {0, 170}), "Tap a star to rate it",
-                 {.size = 48, .color = kPanelText, .shadow = false});
+                 {.size = 48, .color = Build::kPanelText, .shadow = false});
     engine::GameObject& row = Build::Child(panel, "Stars", {800, 160}, {0, -20});
     for (int i = 0; i < UIPopRate::StarCount; ++i) {
         const float x = (static_cast<float>(i) - 2.0F) * kStarPitch;

@@ -21,16 +21,14 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-const Color kPanelText = Color::FromRgba8(92, 64, 150);
-
 engine::Toggle& SwitchRow(GameObject& parent, const char* name, const char* icon,
                           const char* caption, float y) {
     GameObject& row = Build::Child(parent, name, {700, 150}, {0, y});
     Build::Picture(Build::Child(row, "Icon", {96, 96}, {-290, 0}), ThemeSprites::UI(icon),
-                   kPanelText);
+                   Build::kPanelText);
     Build::Label(Build::Child(row, "Caption", {340, 110}, {-60, 0}), caption,
                  {.size = 58,
-                  .color = kPanelText,
+                  .color = Build::kPanelText,
                   .alignment = engine::TextAnchor::MiddleLeft,
                   .shadow = false});
     GameObject& track = Build::Child(row, "Toggle", {200, 96}, {230, 0});

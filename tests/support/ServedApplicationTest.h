@@ -2,13 +2,16 @@
 
 #include "app_shell/application/Application.h"
 #include "app_shell/constant/AppConstant.h"
+#include "support/FramesUntil.h"
 #include "support/HeadlessApplication.h"
 #include "support/ScopedTempDir.h"
 #include "tools/content_server/ContentServer.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace test_support {
@@ -25,6 +28,13 @@ class ServedApplicationTest : public ::testing::Test {
     ~ServedApplicationTest() override {
         Velmora::scripts::Constant::AppConstant::SetContentServerAddress(
             Velmora::scripts::Constant::AppConstant::DefaultContentServerAddress);
+    }
+
+    // Frames until `done` holds; false when the app ends or the limit passes first.
+    static bool RunUntil(Velmora::scripts::AppShell::Application& app,
+                         const std::function<bool()>& done,
+                         std::chrono::seconds limit = std::chrono::seconds(20)) {
+        return FramesUntil(app, {}, done, limit);
     }
 
     testsupport::ScopedTempDir temp_;

@@ -24,16 +24,6 @@ class AdventureInGame : public test_support::ServedApplicationTest {
         // The whole game: its ad component starts the SDK, whose analytics record the events.
         options_.InstallComponents = UI::InstallGameScreens;
     }
-
-    bool RunUntil(Application& app, const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (!app.Frame()) return false;
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
 };
 
 // The running game starts the service with the others, hands it its table after the preload,

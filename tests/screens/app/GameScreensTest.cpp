@@ -45,14 +45,6 @@ class GameScreensTest : public test_support::ServedApplicationTest {
         options_.InstallComponents = UI::InstallGameScreens;
     }
 
-    bool RunUntil(AppShell::Application& app, const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (!app.Frame()) return false;
-            if (done()) return true;
-        }
-        return false;
-    }
     static UI::UIGameClassic* Screen() {
         if (!GameEntry::UI) return nullptr;
         return dynamic_cast<UI::UIGameClassic*>(

@@ -51,12 +51,7 @@ class AdventureCardTest : public test_support::ServedApplicationTest {
     }
 
     static bool RunUntil(AppShell::Application& app, const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (!app.Frame()) return false;
-            if (done()) return true;
-        }
-        return false;
+        return ServedApplicationTest::RunUntil(app, done, std::chrono::seconds(30));
     }
     template <class T>
     static T* OpenForm() {

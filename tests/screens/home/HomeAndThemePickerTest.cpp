@@ -48,14 +48,6 @@ class HomeTest : public test_support::ServedApplicationTest {
         ASSERT_TRUE(seed.Save());
     }
 
-    static bool RunUntil(AppShell::Application& app, const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (!app.Frame()) return false;
-            if (done()) return true;
-        }
-        return false;
-    }
     static void Frames(AppShell::Application& app, int count) {
         for (int i = 0; i < count; ++i)
             ASSERT_TRUE(app.Frame());

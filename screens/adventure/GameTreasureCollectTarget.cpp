@@ -15,6 +15,7 @@
 #include "screens/adventure/UIGouItem.h"
 #include "screens/common/ThemeSprites.h"
 #include "screens/common/TreasureRows.h"
+#include "screens/common/UIBuild.h"
 #include "screens/effects/EffectSound.h"
 
 #include <fmt/format.h>
@@ -38,9 +39,8 @@ void GameTreasureCollectTarget::UpdateSprite() {
     // An item without its row still shows the atlas's picture of that id when there is one.
     if (!sprite && itemId_ > 0) sprite = ThemeSprites::Main(fmt::format("treasure_{0}", itemId_));
     if (!sprite) return;
-    parts_.imgTreasure->SetSprite(std::move(sprite));
     // A picture built before its sprite was known is drawn clear until it has one.
-    parts_.imgTreasure->SetColor(engine::Color::White());
+    Build::ShowArrivedPicture(*parts_.imgTreasure, std::move(*sprite));
 }
 
 std::int32_t GameTreasureCollectTarget::NeedNum() const {

@@ -9,6 +9,7 @@
 #include "game_rules/ports/ISoundManager.h"
 #include "screens/common/ThemeSprites.h"
 #include "screens/common/TreasureRows.h"
+#include "screens/common/UIBuild.h"
 #include "screens/effects/EffectSound.h"
 
 #include <fmt/format.h>
@@ -42,8 +43,7 @@ void TreasureCollectEffect::Show(const std::optional<DataTables::DRTreasure>& tr
 
 void TreasureCollectEffect::UpdateSprite(std::optional<engine::Sprite> sprite) {
     if (!img_ || !sprite) return;
-    img_->SetSprite(std::move(sprite));
-    img_->SetColor(engine::Color::White());
+    Build::ShowArrivedPicture(*img_, std::move(*sprite));
 }
 
 engine::tween::SequenceHandle TreasureCollectEffect::FlyRotateTo(engine::Vector3 worldPosition,

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/PictureLoad.h"
+#include "screens/common/UIBuild.h"
 
 #include <cmath>
 #include <utility>
@@ -39,8 +40,7 @@ void UIThemeItem::Refresh() {
 
 void UIThemeItem::UpdateImage(engine::Sprite sprite) {
     if (!img) return;
-    img->SetSprite(std::move(sprite));
-    img->SetColor(engine::Color::White());
+    Build::ShowArrivedPicture(*img, std::move(sprite));
 }
 
 void UIThemeItem::UpdateScale(float scrollX) {

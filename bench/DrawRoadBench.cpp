@@ -1,5 +1,6 @@
 // Frames drawn by SDL's software renderer into an offscreen window (SDL's dummy video driver),
-// on the copy road and on the old geometry-only road, in the same run:
+// on the copy road (with copies kept as drawn, and without: SDL resampling every scaled copy
+// each frame) and on the old geometry-only road, in the same run:
 // - the real Classic screen mid-game, the game itself brought there by its scripted player;
 // - a made-up frame of what that screen draws: two full-window backdrops (the second hides
 //   the first), an 8 x 8 board of nine-sliced cells with pieces on half of them, three slots
@@ -150,6 +151,11 @@ void DrawReal(benchmark::State& state, engine::SdlRenderer::DrawRoad road) {
     // Both roads timed side by side in this run for the ratio, then the asked one measured.
     const double geometry =
         RealFrameSeconds(stage, renderer, engine::SdlRenderer::DrawRoad::Geometry, 20);
+    // Copies resampled by SDL every frame, as before copies were kept as drawn.
+    renderer.SetKeepCopies(false);
+    const double afresh =
+        RealFrameSeconds(stage, renderer, engine::SdlRenderer::DrawRoad::Copy, 20);
+    renderer.SetKeepCopies(true);
     const double copy = RealFrameSeconds(stage, renderer, engine::SdlRenderer::DrawRoad::Copy, 20);
     renderer.SetDrawRoad(road);
     const auto texturesBefore = renderer.Stats().texturesCreated;
@@ -158,6 +164,9 @@ void DrawReal(benchmark::State& state, engine::SdlRenderer::DrawRoad road) {
     state.counters["geometry_road_ms"] = geometry * 1e3;
     state.counters["copy_road_ms"] = copy * 1e3;
     state.counters["speedup_vs_geometry"] = geometry / copy;
+    state.counters["copies_resampled_ms"] = afresh * 1e3;
+    state.counters["speedup_vs_resampled"] = afresh / copy;
+    state.counters["kept_copies"] = static_cast<double>(renderer.KeptCopies());
     state.counters["copied_quads"] = static_cast<double>(renderer.CopiedQuads());
     state.counters["hidden_triangles"] = static_cast<double>(renderer.HiddenTriangles());
     state.counters["textures_created_while_drawing"] =

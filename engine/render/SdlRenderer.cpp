@@ -14,17 +14,21 @@ namespace {
 class SdlTexture final : public Texture {
   public:
     SdlTexture(SDL_Texture* texture, int width, int height, std::uint64_t owner, bool opaque,
-               std::weak_ptr<bool> rendererAlive)
+               std::uint64_t serial, std::weak_ptr<bool> rendererAlive)
         : Texture(width, height, owner, opaque),
           texture_(texture),
+          serial_(serial),
           rendererAlive_(std::move(rendererAlive)) {}
     ~SdlTexture() override {
         if (auto alive = rendererAlive_.lock(); alive && *alive) SDL_DestroyTexture(texture_);
     }
     SDL_Texture* Native() const { return texture_; }
+    // Unlike the address, never given to another texture of the renderer.
+    std::uint64_t Serial() const { return serial_; }
 
   private:
     SDL_Texture* texture_;
+    std::uint64_t serial_;
     std::weak_ptr<bool> rendererAlive_;
 };
 
@@ -44,7 +48,8 @@ SDL_Rect ToSdlClip(const Rect& clip, float outputHeight) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window& window, bool software) {
+SdlRenderer::SdlRenderer(SDL_Window& window, bool software)
+    : windowFormat_(SDL_GetWindowPixelFormat(&window)) {
     const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     // SDL would otherwise show a software-drawn window through an OpenGL texture, loading the
     // GL driver (about 100 ms under Xvfb) for no gain; the window's own framebuffer shows the
@@ -71,7 +76,7 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Surface& pixels) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     CountTexture();
     return std::make_shared<SdlTexture>(texture, pixels.Width(), pixels.Height(), RendererId(),
-                                        pixels.Opaque(), alive_);
+                                        pixels.Opaque(), ++textureSerial_, alive_);
 }
 
 namespace {
@@ -125,6 +130,12 @@ std::optional<SDL_Rect> CopySource(const Texture* texture, const AxisQuad& quad)
 
 }  // namespace
 
+Uint32 SdlRenderer::TextureFormat(SDL_Texture* texture) {
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    return format;
+}
+
 Vector2 SdlRenderer::OutputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
@@ -139,11 +150,42 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture) {
     scratchIndices_.clear();
 }
 
-void SdlRenderer::DrawCopy(SDL_Texture* texture, bool opaque, const AxisQuad& quad,
-                           const SDL_Rect& source, float height) {
+SDL_Texture* SdlRenderer::KeptCopy(SDL_Texture* texture, const DrawnCopyKey& key,
+                                   const SDL_Rect& source) {
+    auto* kept = keptCopies_.Get(key, [&]() -> std::optional<std::pair<OwnedTexture, std::size_t>> {
+        SDL_Renderer* r = renderer_.get();
+        Uint32 format = windowFormat_;
+        if (!key.unblended && SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0)
+            return std::nullopt;
+        OwnedTexture copy(
+            SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height));
+        if (!copy) return std::nullopt;
+        // Resampled exactly as a scaled copy would be, the texels taken as they are: what SDL
+        // blends onto the window afterwards is then the same picture. A blended copy keeps the
+        // texture's own format: blending from another would round differently.
+        SDL_Texture* const previous = SDL_GetRenderTarget(r);
+        if (SDL_SetRenderTarget(r, copy.get()) != 0) return std::nullopt;
+        // The item's other quads may still draw from the texture as it was set.
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &blend);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        const int copied = SDL_RenderCopy(r, texture, &source, nullptr);
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetRenderTarget(r, previous);
+        if (copied != 0) return std::nullopt;
+        return std::pair{std::move(copy), static_cast<std::size_t>(key.width) * key.height * 4};
+    });
+    return kept ? kept->get() : nullptr;
+}
+
+void SdlRenderer::DrawCopy(SDL_Texture* texture, std::uint64_t serial, SDL_BlendMode blend,
+                           bool opaque, const AxisQuad& quad, SDL_Rect source, float height,
+                           const SDL_Rect* clip) {
     SDL_Renderer* r = renderer_.get();
-    const SDL_FRect target{quad.rect.XMin(), height - quad.rect.YMax(), quad.rect.width,
-                           quad.rect.height};
+    SDL_FRect target{quad.rect.XMin(), height - quad.rect.YMax(), quad.rect.width,
+                     quad.rect.height};
     const SDL_Color c = ToSdl(quad.color);
     if (!texture) {
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
@@ -152,17 +194,34 @@ void SdlRenderer::DrawCopy(SDL_Texture* texture, bool opaque, const AxisQuad& qu
     }
     const int flip = (quad.uLeft > quad.uRight ? SDL_FLIP_HORIZONTAL : 0) |
                      (quad.vTop > quad.vBottom ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
+    // SDL draws a copy on whole pixels, its position and size cut to integers.
+    const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
+                          static_cast<int>(target.w), static_cast<int>(target.h)};
     // Blending a fully opaque picture gives its own pixels: copied without the per-pixel blend.
     const bool unblended = opaque && c.a == 255;
-    if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const bool scaled = pixels.w != source.w || pixels.h != source.h;
+    if (keepCopies_ && flip == 0 && pixels.w > 0 && pixels.h > 0 &&
+        (scaled || (unblended && windowFormat_ != TextureFormat(texture)))) {
+        const DrawnCopyKey key{serial,   source.x, source.y, source.w,
+                               source.h, pixels.w, pixels.h, unblended};
+        if (SDL_Texture* kept = KeptCopy(texture, key, source)) {
+            // Making it drew into another target, which resets the clip.
+            SDL_RenderSetClipRect(r, clip);
+            texture = kept;
+            source = {0, 0, pixels.w, pixels.h};
+            target = {static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+                      static_cast<float>(pixels.w), static_cast<float>(pixels.h)};
+        }
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, unblended ? SDL_BLENDMODE_NONE : blend);
     if (flip == 0)
         SDL_RenderCopyF(r, texture, &source, &target);
     else
         SDL_RenderCopyExF(r, texture, &source, &target, 0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
-    if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, blend);
     // Geometry takes its colour from the vertices alone.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -170,6 +229,7 @@ void SdlRenderer::DrawCopy(SDL_Texture* texture, bool opaque, const AxisQuad& qu
 
 void SdlRenderer::Render(const RenderQueue& queue, Color background) {
     BeginFrame(queue);
+    keptCopies_.BeginFrame();
     copiedQuads_ = 0;
     hiddenTriangles_ = 0;
     SDL_Renderer* r = renderer_.get();
@@ -191,20 +251,19 @@ void SdlRenderer::Render(const RenderQueue& queue, Color background) {
             hiddenTriangles_ += item.indexCount / 3;
             continue;
         }
-        if (item.clip) {
-            const SDL_Rect clip = ToSdlClip(*item.clip, height);
-            if (clip.w == 0 || clip.h == 0) continue;
-            SDL_RenderSetClipRect(r, &clip);
-        } else {
-            SDL_RenderSetClipRect(r, nullptr);
-        }
+        const std::optional<SDL_Rect> clip =
+            item.clip ? std::optional(ToSdlClip(*item.clip, height)) : std::nullopt;
+        if (clip && (clip->w == 0 || clip->h == 0)) continue;
+        const SDL_Rect* const clipRect = clip ? &*clip : nullptr;
+        SDL_RenderSetClipRect(r, clipRect);
         const auto own = vertices.subspan(item.firstVertex, item.vertexCount);
         scratch_.clear();
         for (const Vertex& v : own)
             scratch_.push_back(
                 {{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-        SDL_Texture* texture =
-            item.texture ? static_cast<const SdlTexture&>(*item.texture).Native() : nullptr;
+        const auto* sdlTexture = static_cast<const SdlTexture*>(item.texture.get());
+        SDL_Texture* texture = sdlTexture ? sdlTexture->Native() : nullptr;
+        const std::uint64_t serial = sdlTexture ? sdlTexture->Serial() : 0;
         // Textures are shared between items, so every item sets the blending it needs.
         const SDL_BlendMode blend =
             item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -228,7 +287,7 @@ void SdlRenderer::Render(const RenderQueue& queue, Color background) {
                 const auto source = quad ? CopySource(item.texture.get(), *quad) : std::nullopt;
                 if (source) {
                     DrawGeometry(texture);
-                    DrawCopy(texture, opaque, *quad, *source, height);
+                    DrawCopy(texture, serial, blend, opaque, *quad, *source, height, clipRect);
                     ++copiedQuads_;
                     at += 6;
                     continue;

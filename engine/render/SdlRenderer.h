@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/AxisQuad.h"
+#include "engine/render/DrawnCopyCache.h"
 #include "engine/render/RendererBase.h"
 
 namespace engine {
@@ -34,6 +35,13 @@ class SdlRenderer final : public RendererBase {
 
     SDL_Renderer* Native() const { return renderer_.get(); }
     void SetDrawRoad(DrawRoad road) { road_ = road; }
+    // Whether copies are kept as drawn between frames (on by default; off makes SDL resample
+    // and convert every copy afresh, to compare).
+    void SetKeepCopies(bool keep) {
+        keepCopies_ = keep;
+        if (!keep) keptCopies_.Clear();
+    }
+    std::size_t KeptCopies() const { return keptCopies_.Count(); }
     DrawRoad Road() const { return road_; }
     // Of the last frame: quads drawn as copies, and triangles left out under a full-window
     // cover.
@@ -42,13 +50,21 @@ class SdlRenderer final : public RendererBase {
 
   private:
     void DrawGeometry(SDL_Texture* texture);
-    // `opaque`: the texture has no see-through texel and the item blends normally.
-    void DrawCopy(SDL_Texture* texture, bool opaque, const AxisQuad& quad, const SDL_Rect& source,
-                  float height);
+    // `opaque`: the texture has no see-through texel and the item blends normally. `clip`
+    // is the item's, set again after drawing into a kept copy.
+    void DrawCopy(SDL_Texture* texture, std::uint64_t serial, SDL_BlendMode blend, bool opaque,
+                  const AxisQuad& quad, SDL_Rect source, float height, const SDL_Rect* clip);
+    // The texels as `key` draws them, kept between frames; null when not (yet) kept.
+    SDL_Texture* KeptCopy(SDL_Texture* texture, const DrawnCopyKey& key, const SDL_Rect& source);
+    static Uint32 TextureFormat(SDL_Texture* texture);
 
     struct Deleter {
         void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
     };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    };
+    using OwnedTexture = std::unique_ptr<SDL_Texture, TextureDeleter>;
     std::unique_ptr<SDL_Renderer, Deleter> renderer_;
     // Textures hold it weakly: destroying the renderer frees its textures, so a texture that
     // outlives it must not free its own again.
@@ -56,6 +72,12 @@ class SdlRenderer final : public RendererBase {
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> scratchIndices_;
     DrawRoad road_ = DrawRoad::Copy;
+    std::uint64_t textureSerial_ = 0;
+    Uint32 windowFormat_;
+    bool keepCopies_ = true;
+    // Twelve times a 540 x 960 window's pixels; what went unused for 300 drawn frames (5 s of
+    // play) goes.
+    DrawnCopyCache<OwnedTexture> keptCopies_{24u << 20, 300};
     std::uint64_t copiedQuads_ = 0;
     std::uint64_t hiddenTriangles_ = 0;
 };

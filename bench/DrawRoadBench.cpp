@@ -96,6 +96,8 @@ void Draw(benchmark::State& state, engine::SdlRenderer::DrawRoad road) {
     auto& renderer = static_cast<engine::SdlRenderer&>(frame.display->Renderer());
     renderer.SetDrawRoad(road);
     for (auto _ : state) {
+        // The whole frame, as if everything had changed since the last.
+        renderer.InvalidateWindow();
         renderer.Render(frame.queue, Color(0, 0, 0, 1));
         // SDL batches; the frame is drawn once its commands have run.
         SDL_RenderFlush(renderer.Native());
@@ -125,9 +127,11 @@ ClassicMidGame* SoftwareGame(benchmark::State& state) {
     return nullptr;
 }
 
-// One frame as the window draws it: the scene into the queue, the queue into SDL's software
-// renderer, every command run, the picture presented.
+// One frame as the window draws it when all of it changed: the scene into the queue, the
+// queue into SDL's software renderer, every command run, the picture presented.
 void DrawRealFrame(engine::Stage& stage, engine::SdlRenderer& renderer) {
+    // Drawn whole: an unchanged frame would otherwise draw nothing.
+    renderer.InvalidateWindow();
     stage.Renderer().Render(stage.GetScene());
     SDL_RenderFlush(renderer.Native());
     renderer.Present();

@@ -114,8 +114,12 @@ void SdlDisplay::Pump::Poll(std::vector<InputEvent>& out) {
     const Vector2 drawable = display_.ScreenSize();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        // Shown, exposed, resized, focus: whatever the window went through, draw it again.
-        if (event.type == SDL_WINDOWEVENT) display_.redrawRequested_ = true;
+        // Shown, exposed, resized, focus: whatever the window went through, draw it again,
+        // all of it (its pixels may be gone).
+        if (event.type == SDL_WINDOWEVENT) {
+            display_.redrawRequested_ = true;
+            display_.renderer_->InvalidateWindow();
+        }
         if (auto translated = translator_.Translate(event, windowSize, drawable))
             out.push_back(*translated);
     }

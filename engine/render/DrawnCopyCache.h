@@ -53,17 +53,20 @@ class DrawnCopyCache {
     }
 
     // The kept value for `key`, marked used this frame; when there is none and the key was
-    // asked for in the previous frame as well, `make` is called for one (it returns the value
-    // and its size in bytes, or nothing when it cannot be made). Null when nothing is kept.
+    // asked for in the previous frame as well, or `now` is set (the caller knows the copy is
+    // not a passing size), `make` is called for one (it returns the value and its size in
+    // bytes, or nothing when it cannot be made). Null when nothing is kept.
     template <class Make>
-    Value* Get(const DrawnCopyKey& key, Make&& make) {
+    Value* Get(const DrawnCopyKey& key, Make&& make, bool now = false) {
         if (auto found = entries_.find(key); found != entries_.end()) {
             found->second.lastUsed = frame_;
             return &found->second.value;
         }
-        auto [ask, fresh] = asked_.try_emplace(key, frame_);
-        if (fresh || ask->second == frame_) return nullptr;
-        asked_.erase(ask);
+        if (!now) {
+            auto [ask, fresh] = asked_.try_emplace(key, frame_);
+            if (fresh || ask->second == frame_) return nullptr;
+            asked_.erase(ask);
+        }
         std::optional<std::pair<Value, std::size_t>> made = make();
         if (!made) return nullptr;
         if (made->second > byteBudget_) return nullptr;

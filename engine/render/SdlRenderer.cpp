@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
+#include "engine/render/DrawDamage.h"
 #include "engine/render/WindowCover.h"
 
 namespace engine {
@@ -49,7 +51,7 @@ SDL_Rect ToSdlClip(const Rect& clip, float outputHeight) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window& window, bool software)
-    : windowFormat_(SDL_GetWindowPixelFormat(&window)) {
+    : sdlWindow_(&window), windowFormat_(SDL_GetWindowPixelFormat(&window)) {
     const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     // SDL would otherwise show a software-drawn window through an OpenGL texture, loading the
     // GL driver (about 100 ms under Xvfb) for no gain; the window's own framebuffer shows the
@@ -61,6 +63,12 @@ SdlRenderer::SdlRenderer(SDL_Window& window, bool software)
         throw std::runtime_error(fmt::format("Renderer - create failed: {0}", SDL_GetError()));
     renderer_.reset(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // The software renderer draws straight into the window's pixels, which stay from one
+    // frame to the next: only what changed needs drawing. An accelerated back buffer is
+    // undefined after each present.
+    SDL_RendererInfo info{};
+    drawOnlyChanges_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -108,6 +116,11 @@ void RotateLargeQuads(const SDL_Vertex* vertices, std::vector<int>& indices) {
     }
 }
 
+bool Inside(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 // A texel edge from a texture coordinate, when it lies on one (SDL copies whole texels).
 std::optional<int> TexelEdge(float uv, int size) {
     const float texel = uv * static_cast<float>(size);
@@ -151,32 +164,36 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture) {
 }
 
 SDL_Texture* SdlRenderer::KeptCopy(SDL_Texture* texture, const DrawnCopyKey& key,
-                                   const SDL_Rect& source) {
-    auto* kept = keptCopies_.Get(key, [&]() -> std::optional<std::pair<OwnedTexture, std::size_t>> {
-        SDL_Renderer* r = renderer_.get();
-        Uint32 format = windowFormat_;
-        if (!key.unblended && SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0)
-            return std::nullopt;
-        OwnedTexture copy(
-            SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height));
-        if (!copy) return std::nullopt;
-        // Resampled exactly as a scaled copy would be, the texels taken as they are: what SDL
-        // blends onto the window afterwards is then the same picture. A blended copy keeps the
-        // texture's own format: blending from another would round differently.
-        SDL_Texture* const previous = SDL_GetRenderTarget(r);
-        if (SDL_SetRenderTarget(r, copy.get()) != 0) return std::nullopt;
-        // The item's other quads may still draw from the texture as it was set.
-        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-        SDL_GetTextureBlendMode(texture, &blend);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        const int copied = SDL_RenderCopy(r, texture, &source, nullptr);
-        SDL_SetTextureBlendMode(texture, blend);
-        SDL_SetRenderTarget(r, previous);
-        if (copied != 0) return std::nullopt;
-        return std::pair{std::move(copy), static_cast<std::size_t>(key.width) * key.height * 4};
-    });
+                                   const SDL_Rect& source, bool now) {
+    auto* kept = keptCopies_.Get(
+        key,
+        [&]() -> std::optional<std::pair<OwnedTexture, std::size_t>> {
+            SDL_Renderer* r = renderer_.get();
+            Uint32 format = windowFormat_;
+            if (!key.unblended &&
+                SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0)
+                return std::nullopt;
+            OwnedTexture copy(
+                SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height));
+            if (!copy) return std::nullopt;
+            // Resampled exactly as a scaled copy would be, the texels taken as they are: what SDL
+            // blends onto the window afterwards is then the same picture. A blended copy keeps the
+            // texture's own format: blending from another would round differently.
+            SDL_Texture* const previous = SDL_GetRenderTarget(r);
+            if (SDL_SetRenderTarget(r, copy.get()) != 0) return std::nullopt;
+            // The item's other quads may still draw from the texture as it was set.
+            SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+            SDL_GetTextureBlendMode(texture, &blend);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            const int copied = SDL_RenderCopy(r, texture, &source, nullptr);
+            SDL_SetTextureBlendMode(texture, blend);
+            SDL_SetRenderTarget(r, previous);
+            if (copied != 0) return std::nullopt;
+            return std::pair{std::move(copy), static_cast<std::size_t>(key.width) * key.height * 4};
+        },
+        now);
     return kept ? kept->get() : nullptr;
 }
 
@@ -204,7 +221,11 @@ void SdlRenderer::DrawCopy(SDL_Texture* texture, std::uint64_t serial, SDL_Blend
         (scaled || (unblended && windowFormat_ != TextureFormat(texture)))) {
         const DrawnCopyKey key{serial,   source.x, source.y, source.w,
                                source.h, pixels.w, pixels.h, unblended};
-        if (SDL_Texture* kept = KeptCopy(texture, key, source)) {
+        // A copy the clip cuts comes from a kept copy at once: SDL resamples a cut scaled copy
+        // from other texels than the whole one, and the part of the window drawn again must
+        // match what stays.
+        const bool cut = clip && !Inside(*clip, pixels);
+        if (SDL_Texture* kept = KeptCopy(texture, key, source, cut)) {
             // Making it drew into another target, which resets the clip.
             SDL_RenderSetClipRect(r, clip);
             texture = kept;
@@ -227,19 +248,49 @@ void SdlRenderer::DrawCopy(SDL_Texture* texture, std::uint64_t serial, SDL_Blend
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
-void SdlRenderer::Render(const RenderQueue& queue, Color background) {
-    BeginFrame(queue);
-    keptCopies_.BeginFrame();
-    copiedQuads_ = 0;
-    hiddenTriangles_ = 0;
-    SDL_Renderer* r = renderer_.get();
-    const Vector2 output = OutputSize();
-    const float height = output.y;
-    SDL_RenderSetClipRect(r, nullptr);
-    const SDL_Color bg = ToSdl(background);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderClear(r);
+namespace {
 
+class StepHash {
+  public:
+    template <class T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    }
+    void Add(const Vector2& v) {
+        Add(v.x);
+        Add(v.y);
+    }
+    void Add(const Color& c) {
+        for (float f : {c.r, c.g, c.b, c.a})
+            Add(f);
+    }
+    std::uint64_t Value() const { return hash_; }
+
+  private:
+    std::uint64_t hash_ = 1469598103934665603ull;
+};
+
+// The pixels between two corners in SDL's y-down coordinates, a pixel wider all round than
+// SDL's rounding can reach, inside the clip and the window.
+SDL_Rect StepBounds(float x0, float y0, float x1, float y1, const SDL_Rect& limit) {
+    const SDL_Rect reach{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                         static_cast<int>(std::ceil(x1)) - static_cast<int>(std::floor(x0)) + 2,
+                         static_cast<int>(std::ceil(y1)) - static_cast<int>(std::floor(y0)) + 2};
+    SDL_Rect bounds{};
+    if (!SDL_IntersectRect(&reach, &limit, &bounds)) return {};
+    return bounds;
+}
+
+}  // namespace
+
+void SdlRenderer::Plan(const RenderQueue& queue, Vector2 output) {
+    planned_.clear();
+    drawnNow_.clear();
+    const float height = output.y;
+    const SDL_Rect window{0, 0, static_cast<int>(output.x), static_cast<int>(output.y)};
     const bool copy = road_ == DrawRoad::Copy;
     const QueuePosition first = copy ? FirstVisiblePosition(queue, output) : QueuePosition{};
     const auto vertices = queue.Vertices();
@@ -251,31 +302,44 @@ void SdlRenderer::Render(const RenderQueue& queue, Color background) {
             hiddenTriangles_ += item.indexCount / 3;
             continue;
         }
-        const std::optional<SDL_Rect> clip =
-            item.clip ? std::optional(ToSdlClip(*item.clip, height)) : std::nullopt;
-        if (clip && (clip->w == 0 || clip->h == 0)) continue;
-        const SDL_Rect* const clipRect = clip ? &*clip : nullptr;
-        SDL_RenderSetClipRect(r, clipRect);
+        SDL_Rect limit = window;
+        if (item.clip) {
+            const SDL_Rect clip = ToSdlClip(*item.clip, height);
+            if (clip.w == 0 || clip.h == 0) continue;
+            if (!SDL_IntersectRect(&clip, &window, &limit)) limit = {};
+        }
         const auto own = vertices.subspan(item.firstVertex, item.vertexCount);
-        scratch_.clear();
-        for (const Vertex& v : own)
-            scratch_.push_back(
-                {{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-        const auto* sdlTexture = static_cast<const SdlTexture*>(item.texture.get());
-        SDL_Texture* texture = sdlTexture ? sdlTexture->Native() : nullptr;
-        const std::uint64_t serial = sdlTexture ? sdlTexture->Serial() : 0;
-        // Textures are shared between items, so every item sets the blending it needs.
-        const SDL_BlendMode blend =
-            item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        SDL_SetRenderDrawBlendMode(r, blend);
-        if (texture) SDL_SetTextureBlendMode(texture, blend);
-        const bool opaque = item.texture && item.texture->Opaque() && blend == SDL_BLENDMODE_BLEND;
-
         const int* ownIndices = indices.data() + item.firstIndex;
-        scratchIndices_.clear();
+        const auto* sdlTexture = static_cast<const SdlTexture*>(item.texture.get());
+        // What every step of the item draws with.
+        StepHash common;
+        common.Add(sdlTexture ? sdlTexture->Serial() : 0);
+        common.Add(item.blend);
+        common.Add(item.clip.has_value());
+        if (item.clip) common.Add(limit);
+
+        std::uint32_t runStart = 0, runCount = 0;
+        const auto endRun = [&] {
+            if (runCount == 0) return;
+            StepHash hash = common;
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (std::uint32_t k = runStart; k < runStart + runCount; ++k) {
+                const Vertex& v = own[ownIndices[k]];
+                hash.Add(v.position);
+                hash.Add(v.color);
+                hash.Add(v.uv);
+                x0 = std::min(x0, v.position.x);
+                x1 = std::max(x1, v.position.x);
+                y0 = std::min(y0, height - v.position.y);
+                y1 = std::max(y1, height - v.position.y);
+            }
+            planned_.push_back({i, false, {}, {}, runStart, runCount});
+            drawnNow_.push_back({hash.Value(), StepBounds(x0, y0, x1, y1, limit), false});
+            runCount = 0;
+        };
         if (!copy) {
-            scratchIndices_.assign(ownIndices, ownIndices + item.indexCount);
-            DrawGeometry(texture);
+            runCount = item.indexCount;
+            endRun();
             continue;
         }
         std::uint32_t at = i == first.item ? first.index : 0;
@@ -286,23 +350,155 @@ void SdlRenderer::Render(const RenderQueue& queue, Color background) {
                 const auto quad = MatchAxisQuad(own, six);
                 const auto source = quad ? CopySource(item.texture.get(), *quad) : std::nullopt;
                 if (source) {
-                    DrawGeometry(texture);
-                    DrawCopy(texture, serial, blend, opaque, *quad, *source, height, clipRect);
-                    ++copiedQuads_;
+                    endRun();
+                    StepHash hash = common;
+                    hash.Add(quad->rect);
+                    for (float f : {quad->uLeft, quad->uRight, quad->vTop, quad->vBottom})
+                        hash.Add(f);
+                    hash.Add(quad->color);
+                    hash.Add(*source);
+                    planned_.push_back({i, true, *quad, *source, 0, 0});
+                    drawnNow_.push_back(
+                        {hash.Value(),
+                         StepBounds(quad->rect.XMin(), height - quad->rect.YMax(),
+                                    quad->rect.XMax(), height - quad->rect.YMin(), limit),
+                         true});
                     at += 6;
                     continue;
                 }
             }
-            scratchIndices_.insert(scratchIndices_.end(), ownIndices + at, ownIndices + at + 3);
+            if (runCount == 0) runStart = at;
+            runCount += 3;
             at += 3;
         }
+        endRun();
+    }
+}
+
+void SdlRenderer::ChooseAreas(const SDL_Rect& window, Color background) {
+    const SDL_Color bg = ToSdl(background);
+    const bool sameBackground = bg.r == background_.r && bg.g == background_.g &&
+                                bg.b == background_.b && bg.a == background_.a;
+    background_ = bg;
+    presentAll_ = !drawOnlyChanges_ || road_ != DrawRoad::Copy || windowInvalid_ ||
+                  !sameBackground || !SDL_RectEquals(&window, &lastWindow_);
+    lastWindow_ = window;
+    windowInvalid_ = false;
+    areas_.clear();
+    if (!presentAll_) {
+        DamagedAreas changed = ChangedAreas(drawnBefore_, drawnNow_);
+        changed.GrowOverInexactCuts(drawnNow_);
+        for (const SDL_Rect& r : changed.Rects()) {
+            SDL_Rect inside{};
+            if (SDL_IntersectRect(&r, &window, &inside)) areas_.push_back(inside);
+        }
+        std::int64_t pixels = 0;
+        for (const SDL_Rect& r : areas_)
+            pixels += static_cast<std::int64_t>(r.w) * r.h;
+        // Past half the window, one full draw costs about the same and presents in one piece.
+        presentAll_ = 2 * pixels > static_cast<std::int64_t>(window.w) * window.h;
+    }
+    if (presentAll_) areas_.assign(1, window);
+}
+
+void SdlRenderer::Render(const RenderQueue& queue, Color background) {
+    BeginFrame(queue);
+    keptCopies_.BeginFrame();
+    copiedQuads_ = 0;
+    hiddenTriangles_ = 0;
+    SDL_Renderer* r = renderer_.get();
+    const Vector2 output = OutputSize();
+    const float height = output.y;
+    Plan(queue, output);
+    const SDL_Rect window{0, 0, static_cast<int>(output.x), static_cast<int>(output.y)};
+    ChooseAreas(window, background);
+    presentPending_ = true;
+    // What this frame draws is what the next one is compared with.
+    struct KeepSteps {
+        std::vector<DrawnStep>& before;
+        std::vector<DrawnStep>& now;
+        ~KeepSteps() { before.swap(now); }
+    } keepSteps{drawnBefore_, drawnNow_};
+    for (const SDL_Rect& area : areas_)
+        DrawSteps(queue, area, height);
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+void SdlRenderer::DrawSteps(const RenderQueue& queue, const SDL_Rect& area, float height) {
+    SDL_Renderer* r = renderer_.get();
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, background_.r, background_.g, background_.b, background_.a);
+    if (presentAll_) {
+        SDL_RenderClear(r);
+    } else {
+        // A clear ignores the clip: the area alone is filled.
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(r, &area);
+    }
+
+    const auto vertices = queue.Vertices();
+    const auto indices = queue.Indices();
+    const auto items = queue.Items();
+    std::size_t preparedItem = items.size();
+    bool convertedVertices = false;
+    for (std::size_t s = 0; s < planned_.size(); ++s) {
+        const PlannedStep& step = planned_[s];
+        const SDL_Rect& bounds = drawnNow_[s].bounds;
+        if (bounds.w <= 0 || bounds.h <= 0 || !SDL_HasIntersection(&bounds, &area)) continue;
+        const DrawItem& item = items[step.item];
+        std::optional<SDL_Rect> clip =
+            item.clip ? std::optional(ToSdlClip(*item.clip, height)) : std::nullopt;
+        if (!presentAll_) {
+            SDL_Rect cut = area;
+            if (clip && !SDL_IntersectRect(&*clip, &area, &cut)) continue;
+            clip = cut;
+        }
+        const SDL_Rect* const clipRect = clip ? &*clip : nullptr;
+        SDL_RenderSetClipRect(r, clipRect);
+        const auto* sdlTexture = static_cast<const SdlTexture*>(item.texture.get());
+        SDL_Texture* texture = sdlTexture ? sdlTexture->Native() : nullptr;
+        // Textures are shared between items, so every item sets the blending it needs.
+        const SDL_BlendMode blend =
+            item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        if (preparedItem != step.item) {
+            preparedItem = step.item;
+            convertedVertices = false;
+        }
+        SDL_SetRenderDrawBlendMode(r, blend);
+        if (texture) SDL_SetTextureBlendMode(texture, blend);
+        if (step.copy) {
+            const bool opaque =
+                item.texture && item.texture->Opaque() && blend == SDL_BLENDMODE_BLEND;
+            DrawCopy(texture, sdlTexture ? sdlTexture->Serial() : 0, blend, opaque, step.quad,
+                     step.source, height, clipRect);
+            ++copiedQuads_;
+            continue;
+        }
+        if (!convertedVertices) {
+            convertedVertices = true;
+            scratch_.clear();
+            for (const Vertex& v : vertices.subspan(item.firstVertex, item.vertexCount))
+                scratch_.push_back(
+                    {{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+        }
+        const int* ownIndices = indices.data() + item.firstIndex + step.firstIndex;
+        scratchIndices_.assign(ownIndices, ownIndices + step.indexCount);
         DrawGeometry(texture);
     }
     SDL_RenderSetClipRect(r, nullptr);
 }
 
 void SdlRenderer::Present() {
-    SDL_RenderPresent(renderer_.get());
+    SDL_Renderer* r = renderer_.get();
+    if (!drawOnlyChanges_ || presentAll_) {
+        SDL_RenderPresent(r);
+    } else {
+        SDL_RenderFlush(r);
+        if (presentPending_ && !areas_.empty())
+            SDL_UpdateWindowSurfaceRects(sdlWindow_, areas_.data(),
+                                         static_cast<int>(areas_.size()));
+    }
+    presentPending_ = false;
 }
 
 std::optional<Surface> SdlRenderer::ReadPixels() {

@@ -11,6 +11,7 @@
 
 #include "engine/platform/SdlDisplay.h"
 #include "engine/render/DrawnCopyCache.h"
+#include "support/RenderSamples.h"
 
 using engine::Color;
 using engine::DrawnCopyKey;
@@ -133,20 +134,7 @@ TEST_F(DrawnCopies, OneThatCannotBeMadeIsAskedForAgainLater) {
 
 // --- in the software renderer
 
-engine::Surface Gradient(int w, int h, std::uint8_t alphaRight, std::uint8_t blue) {
-    auto s = engine::Surface::Create(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            s.SetPixel(
-                x, y,
-                {static_cast<std::uint8_t>(x * 255 / w), static_cast<std::uint8_t>(y * 255 / h),
-                 blue, x < w / 2 ? std::uint8_t{255} : alphaRight});
-    return s;
-}
-
-std::array<Vector2, 4> At(float x, float y, float w, float h) {
-    return {Vector2{x, y}, Vector2{x, y + h}, Vector2{x + w, y + h}, Vector2{x + w, y}};
-}
+using test_support::QuadCorners;
 
 class KeptCopies : public ::testing::Test {
   protected:
@@ -160,7 +148,9 @@ class KeptCopies : public ::testing::Test {
         return options;
     }
 
+    // The whole window drawn, not only what changed since the last frame.
     engine::Surface Draw(const RenderQueue& queue) {
+        renderer.InvalidateWindow();
         renderer.Render(queue, Color(0.1f, 0.2f, 0.3f, 1));
         auto pixels = renderer.ReadPixels();
         EXPECT_TRUE(pixels.has_value());
@@ -182,19 +172,21 @@ class KeptCopies : public ::testing::Test {
 // a rotated quad of the same texture after the scaled ones, which draws from the texture as
 // the item set it (making a kept copy sets the texture's blending for its own copy).
 TEST_F(KeptCopies, DrawTheSamePixelsAsSdlResamplingEveryFrame) {
-    const auto sprite = renderer.CreateTexture(Gradient(32, 32, 120, 200));
-    const auto opaque = renderer.CreateTexture(Gradient(48, 40, 255, 90));
+    const auto sprite = renderer.CreateTexture(test_support::GradientPicture(32, 32, 120, 200));
+    const auto opaque = renderer.CreateTexture(test_support::GradientPicture(48, 40, 255, 90));
     ASSERT_TRUE(opaque->Opaque());
     RenderQueue queue;
-    queue.AddQuad(opaque, At(0, 0, 96, 64), {0, 0}, {1, 1}, Color::White(), std::nullopt);
-    queue.AddQuad(sprite, At(2.5f, 3.25f, 13, 13), {0, 0}, {1, 1}, Color::White(), std::nullopt);
-    queue.AddQuad(sprite, At(20, 4, 40, 21), {0, 0}, {0.5f, 1}, Color(1, 0.6f, 0.3f, 0.8f),
+    queue.AddQuad(opaque, QuadCorners(0, 0, 96, 64), {0, 0}, {1, 1}, Color::White(), std::nullopt);
+    queue.AddQuad(sprite, QuadCorners(2.5f, 3.25f, 13, 13), {0, 0}, {1, 1}, Color::White(),
+                  std::nullopt);
+    queue.AddQuad(sprite, QuadCorners(20, 4, 40, 21), {0, 0}, {0.5f, 1}, Color(1, 0.6f, 0.3f, 0.8f),
                   std::nullopt);
     queue.AddQuad(sprite, {Vector2{70, 4}, Vector2{64, 14}, Vector2{74, 20}, Vector2{80, 10}},
                   {0, 0}, {1, 1}, Color::White(), std::nullopt);
-    queue.AddQuad(sprite, At(4, 30, 20, 20), {0, 0}, {1, 1}, Color::White(), std::nullopt,
+    queue.AddQuad(sprite, QuadCorners(4, 30, 20, 20), {0, 0}, {1, 1}, Color::White(), std::nullopt,
                   engine::BlendMode::Additive);
-    queue.AddQuad(opaque, At(30, 30, 24, 20), {0, 0}, {1, 1}, Color::White(), std::nullopt);
+    queue.AddQuad(opaque, QuadCorners(30, 30, 24, 20), {0, 0}, {1, 1}, Color::White(),
+                  std::nullopt);
 
     renderer.SetKeepCopies(false);
     const auto afresh = Draw(queue);
@@ -217,7 +209,7 @@ TEST_F(KeptCopies, ANewTextureNeverShowsTheKeptCopyOfAGoneOne) {
         RenderQueue queue;
         queue.AddQuad(renderer.CreateTexture(engine::Surface::FromPixels(
                           8, 8, std::vector<engine::Rgba8>(64, {red, 0, 0, 255}))),
-                      At(10, 10, 20, 20), {0, 0}, {1, 1}, Color::White(), std::nullopt);
+                      QuadCorners(10, 10, 20, 20), {0, 0}, {1, 1}, Color::White(), std::nullopt);
         Draw(queue);
         EXPECT_EQ(Draw(queue).Pixel(20, 44).r, red);
     }

@@ -139,7 +139,7 @@ struct Application::Services final : engine::IUpdatable {
           Setting(options.DataFolder / std::string(kSettingsFileName),
                   FrameworkComponents::CheckAccountSettings),
           Base(&Host.Loop(), &Setting),
-          Sdk(Base, Http, options.ShippedDataFolder, options.DataFolder,
+          Sdk(Base, Http, options.ShippedDataFolder, options.DataFolder, !options.Headless,
               // Built after the SDK's runtime, asked only once the SDK has started.
               [this](std::string_view name) { Analytics.OnEvent(name, {}); }),
           Resource(*Host.Loop().Queue(),

@@ -57,12 +57,11 @@ std::shared_ptr<Texture> PresentFirstFrame(IRenderer& renderer, const DisplayOpt
 
 std::future<std::optional<Surface>> DecodeFirstFramePicture(const DisplayOptions& options) {
     if (options.firstFramePicture.empty()) return {};
-    return std::async(std::launch::async,
-                      [path = options.firstFramePicture] {
-                          auto pixels = Surface::LoadPng(path);
-                          ReleaseSdlThreadState();
-                          return pixels;
-                      });
+    return std::async(std::launch::async, [path = options.firstFramePicture] {
+        auto pixels = Surface::LoadPng(path);
+        ReleaseSdlThreadState();
+        return pixels;
+    });
 }
 
 }  // namespace
@@ -87,6 +86,7 @@ SdlDisplay::SdlDisplay(const DisplayOptions& options)
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw std::runtime_error(fmt::format("Window open failed: {0}", SDL_GetError()));
     window_.reset(window);
+    noComposeTable_.reset();
     renderer_ = std::make_unique<SdlRenderer>(*window, options.softwareRenderer);
     // After the renderer, which may have put a new X window under the SDL one: the hints go
     // on the window that stays.

@@ -2,12 +2,17 @@
 // renderer), from making the application to the frame that reaches the last start-up step, on
 // a warm player folder: today's overlapped road beside the serial one it replaced (pictures
 // decoded on the main thread, the first picture read twice, every step a paced frame), in
-// the same run. Also the longest frame of each start-up, whose goal is under 50 ms.
+// the same run; and the overlapped road without the list of the last start-up's pictures
+// (a folder's first window start), which shows what decoding them from the first moment gains.
+// Also the longest frame of each start-up, whose goal is under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "app_shell/application/Application.h"
 #include "bench/support/KeptForTheRun.h"
@@ -31,9 +36,16 @@ const ServedGame& Served() {
     return served;
 }
 
-std::optional<StartUp> StartOnce(bool serial) {
+enum class Road { Overlapped, WithoutPictureList, Serial };
+
+std::optional<StartUp> StartOnce(Road road) {
     auto options = Served().Options();
-    options.SerialStartUp = serial;
+    options.SerialStartUp = road == Road::Serial;
+    if (road == Road::WithoutPictureList) {
+        std::error_code ignored;
+        std::filesystem::remove(
+            options.DataFolder / std::string(Application::kStartupPicturesFileName), ignored);
+    }
     Application app(options);
     // As the game runs: paced frames, an idle window's naps.
     app.Run(std::nullopt, [&app] { return app.Startup().has_value(); });
@@ -45,17 +57,19 @@ std::optional<StartUp> StartOnce(bool serial) {
 }
 
 void BM_StartUpToTheLastStep(benchmark::State& state) {
-    if (!StartOnce(false) || !StartOnce(true)) {
+    if (!StartOnce(Road::Overlapped) || !StartOnce(Road::Serial)) {
         state.SkipWithError("start-up never reached its last step");
         return;
     }
     StartUp overlapped, serial;
-    double longest = 0, serialLongest = 0;
+    double longest = 0, serialLongest = 0, withoutListMs = 0;
     int runs = 0;
     for (auto _ : state) {
-        const auto before = StartOnce(true);
-        const auto now = StartOnce(false);
-        if (!before || !now) {
+        const auto before = StartOnce(Road::Serial);
+        // Writes the list again for the overlapped start that follows.
+        const auto withoutList = StartOnce(Road::WithoutPictureList);
+        const auto now = StartOnce(Road::Overlapped);
+        if (!before || !withoutList || !now) {
             state.SkipWithError("start-up never reached its last step");
             return;
         }
@@ -63,6 +77,7 @@ void BM_StartUpToTheLastStep(benchmark::State& state) {
         overlapped.ms += now->ms;
         overlapped.frames += now->frames;
         serial.ms += before->ms;
+        withoutListMs += withoutList->ms;
         serial.frames += before->frames;
         longest = std::max(longest, now->longestFrameMs);
         serialLongest = std::max(serialLongest, before->longestFrameMs);
@@ -72,6 +87,8 @@ void BM_StartUpToTheLastStep(benchmark::State& state) {
     state.counters["start_up_ms"] = overlapped.ms / runs;
     state.counters["serial_road_ms"] = serial.ms / runs;
     state.counters["speedup_vs_serial"] = serial.ms / overlapped.ms;
+    state.counters["without_picture_list_ms"] = withoutListMs / runs;
+    state.counters["speedup_vs_without_list"] = withoutListMs / overlapped.ms;
     state.counters["longest_frame_ms"] = longest;
     state.counters["serial_longest_frame_ms"] = serialLongest;
     state.counters["frames"] = overlapped.frames / runs;

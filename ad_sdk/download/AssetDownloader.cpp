@@ -2,12 +2,14 @@
 
 #include "ad_sdk/config/AdUtils.h"
 #include "ad_sdk/core/ZQLog.h"
+#include "ad_sdk/download/PngFileCheck.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Surface.h"
 
 #include <fmt/format.h>
 
 #include <exception>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -82,7 +84,7 @@ std::string AssetDownloader::GetCachedAssetFilePath(std::string_view url) const 
 
 std::string AssetDownloader::GetCachedImageFilePath(std::string_view url) const {
     std::string path = GetCachedAssetFilePath(url);
-    if (path.empty() || IsDecodableImage(path)) return path;
+    if (path.empty() || IsStoredPictureIntact(path)) return path;
     ZQLog::Warning(
         fmt::format("AssetDownloader: cached picture does not decode, fetched again: {0}", url));
     AdUtils::DeleteFile(path);
@@ -91,6 +93,18 @@ std::string AssetDownloader::GetCachedImageFilePath(std::string_view url) const 
 
 bool AssetDownloader::IsDecodableImage(const std::filesystem::path& path) {
     return engine::Surface::LoadPng(path).has_value();
+}
+
+bool AssetDownloader::IsStoredPictureIntact(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!in || error) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
+    if (HasPngSignature(bytes)) return IsWholePng(bytes);
+    return IsDecodableImage(path);
 }
 
 void AssetDownloader::Run() {

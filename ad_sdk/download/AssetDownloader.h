@@ -78,6 +78,11 @@ class AssetDownloader : public Singleton<AssetDownloader> {
 
     // True when the file at `path` decodes as a picture.
     static bool IsDecodableImage(const std::filesystem::path& path);
+    // A picture is stored only once it decodes; what can befall it afterwards is a cut (a crash
+    // of an older build) or damaged bytes. A PNG's chunk lengths and CRCs show either without
+    // inflating its pixels, which for a campaign's full-screen pictures took tens of
+    // milliseconds of a start-up frame each; other formats are decoded.
+    static bool IsStoredPictureIntact(const std::filesystem::path& path);
 
     std::filesystem::path CachePath(std::string_view url) const;
     bool isRunning() const { return isRunning_; }

@@ -115,8 +115,22 @@ void RecordedNotificationScheduler::Save() const {
     for (const LocalNotification& n : scheduled_)
         list.push_back(ToJson(n));
     const json doc = {{"enabled", enabled_}, {"badge", badge_}, {"notifications", list}};
-    if (!engine::WriteFileAtomically(file_, doc.dump(2)))
-        engine::Log::Warning("Notifications - schedule not recorded in {0}", file_.string());
+    if (writer_)
+        writer_->Write(doc.dump(2));
+    else
+        WriteFile(doc.dump(2));
+}
+
+bool RecordedNotificationScheduler::WriteFile(const std::string& text) const {
+    if (engine::WriteFileAtomically(file_, text)) return true;
+    engine::Log::Warning("Notifications - schedule not recorded in {0}", file_.string());
+    return false;
+}
+
+void RecordedNotificationScheduler::WriteInBackground() {
+    if (writer_) return;
+    writer_ = std::make_unique<engine::BackgroundFileWriter>(
+        [this](const std::string& text) { return WriteFile(text); });
 }
 
 }  // namespace ZQ

@@ -2,7 +2,10 @@
 
 #include "ad_sdk/notification/INotificationScheduler.h"
 
+#include "engine/io/BackgroundFileWriter.h"
+
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,13 +37,21 @@ class RecordedNotificationScheduler final : public INotificationScheduler {
     const std::vector<LocalNotification>& Scheduled() const { return scheduled_; }
     int BadgeNumber() const { return badge_; }
 
+    // From now on the schedule goes to disk on a worker: a launch records six reminders one
+    // save at a time, and each atomic write's fsync held a window's first frame (up to 80 ms
+    // on a busy disk). The newest schedule is written before this scheduler goes.
+    void WriteInBackground();
+
   private:
     void Save() const;
+    bool WriteFile(const std::string& text) const;
 
     std::filesystem::path file_;
     std::vector<LocalNotification> scheduled_;
     bool enabled_ = true;
     int badge_ = 0;
+    // Last: it goes first, writing what still waits while the file's name is there.
+    std::unique_ptr<engine::BackgroundFileWriter> writer_;
 };
 
 }  // namespace ZQ

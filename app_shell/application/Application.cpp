@@ -51,6 +51,7 @@
 #include "framework/objectpool/ObjectPoolManager.h"
 #include "framework/procedure/ProcedureManager.h"
 #include "framework/resource/AssetPath.h"
+#include "framework/resource/PicturePrefetch.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/resource/update/PackagedVersionList.h"
 #include "framework/resource/update/ResourceUpdateManager.h"
@@ -104,6 +105,16 @@ std::filesystem::path PackagedVersionListPath(const ApplicationOptions& options)
 
 constexpr int kResourceRetries = 3;
 
+// A window's start-up decodes the pictures the last one asked for from its first moment;
+// headless runs, which decode on the main thread, and the serial road go without.
+std::unique_ptr<GameFramework::PicturePrefetch> PrefetchOf(const ApplicationOptions& options) {
+    if (options.Headless || options.SerialStartUp) return nullptr;
+    return std::make_unique<GameFramework::PicturePrefetch>(
+        options.DataFolder / std::string(Application::kStartupPicturesFileName),
+        GameFramework::ResourceFolders{options.ShippedDataFolder, options.GeneratedDataFolder,
+                                       options.DataFolder / "Resources"});
+}
+
 // The longest an idle window sleeps: code that checks something once a frame still sees it
 // within this.
 constexpr engine::Duration kIdleWakeCap = std::chrono::milliseconds(100);
@@ -134,12 +145,13 @@ std::string ChooseServerAddress(const std::optional<std::string>& requested,
 struct Application::Services final : engine::IUpdatable {
     explicit Services(const ApplicationOptions& options)
         : Options(options),
+          Prefetch(PrefetchOf(options)),
           Host(EngineOptionsOf(options), options.Clock),
           Http(Host.Loop().Queue()),
           Setting(options.DataFolder / std::string(kSettingsFileName),
                   FrameworkComponents::CheckAccountSettings),
           Base(&Host.Loop(), &Setting),
-          Sdk(Base, Http, options.ShippedDataFolder, options.DataFolder,
+          Sdk(Base, Http, options.ShippedDataFolder, options.DataFolder, !options.Headless,
               // Built after the SDK's runtime, asked only once the SDK has started.
               [this](std::string_view name) { Analytics.OnEvent(name, {}); }),
           Resource(*Host.Loop().Queue(),
@@ -189,6 +201,7 @@ struct Application::Services final : engine::IUpdatable {
         Resource.SetMode(options.ResourceMode);
         // A window keeps its loading screen moving while the large pictures decode.
         Resource.SetDecodePicturesOffThread(!options.Headless && !options.SerialStartUp);
+        Resource.SetPrefetch(Prefetch.get());
         if (!options.SerialStartUp) KeepFirstFramePicture();
         Base.SetEditorResourceMode(options.EditorResourceMode);
         // A window's saves (after every move) go to disk on a worker: an fsync on a busy disk
@@ -309,6 +322,8 @@ struct Application::Services final : engine::IUpdatable {
     }
 
     ApplicationOptions Options;
+    // Before the window: its decodes run while the window and its renderer are made.
+    std::unique_ptr<GameFramework::PicturePrefetch> Prefetch;
     engine::EngineHost Host;
     engine::HttpClient Http;
     GameFramework::EventBus Event;
@@ -443,6 +458,7 @@ void Application::NoteStartupEnd() {
     const auto ms = [](engine::Duration d) {
         return std::chrono::duration<double, std::milli>(d).count();
     };
+    if (services_->Prefetch) services_->Prefetch->Finish();
     engine::Log::Info(
         "Application - Start-up done {0:.0f} ms after the process started ({1:.0f} ms after the "
         "application), in {2} frames; the longest, frame {3}, took {4:.1f} ms.",

@@ -101,6 +101,9 @@ class Application {
     static constexpr std::string_view kServerAddressKey = "ServerAddress";
     static constexpr std::string_view kDefaultServerAddress = "http://127.0.0.1:8765";
     static constexpr std::string_view kSettingsFileName = "settings.json";
+    // The pictures a window's start-up decoded, in the player's folder: the next start-up
+    // decodes them from its first moment.
+    static constexpr std::string_view kStartupPicturesFileName = "startup_pictures.txt";
 
     // Throws std::runtime_error when a window cannot be opened.
     explicit Application(ApplicationOptions options);

@@ -21,7 +21,8 @@ namespace Velmora::scripts::AppShell {
 
 SdkRuntime::SdkRuntime(GameFramework::BaseComponent& base, engine::HttpClient& http,
                        const std::filesystem::path& shippedDataFolder,
-                       const std::filesystem::path& playerFolder, EventReporter report)
+                       const std::filesystem::path& playerFolder, bool writeInBackground,
+                       EventReporter report)
     : logMaskBefore_(ZQ::ZQLog::GetLogType()) {
     ForgetSdk();
     engine::KeyValueStore::Shared().Open(playerFolder / std::string(kPrefsFileName));
@@ -32,8 +33,10 @@ SdkRuntime::SdkRuntime(GameFramework::BaseComponent& base, engine::HttpClient& h
     ZQ::SelfAd::Instance()->SetServerAddress(
         [] { return Constant::AppConstant::ContentServerAddress(); });
     ZQ::NotificationManager::Platform notifications;
-    notifications.scheduler = std::make_unique<ZQ::RecordedNotificationScheduler>(
+    auto scheduler = std::make_unique<ZQ::RecordedNotificationScheduler>(
         playerFolder / std::string(ZQ::RecordedNotificationScheduler::kFileName));
+    if (writeInBackground) scheduler->WriteInBackground();
+    notifications.scheduler = std::move(scheduler);
     notifications.productName = std::string(kProductName);
     notifications.report = std::move(report);
     ZQ::NotificationManager::Instance()->SetPlatform(std::move(notifications));

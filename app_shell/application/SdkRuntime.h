@@ -32,9 +32,12 @@ class SdkRuntime {
     // Where the SDK's notification events go (the game-analytics service).
     using EventReporter = std::function<void(std::string_view eventName)>;
 
+    // `writeInBackground`: the SDK's player files go to disk on a worker (a window's runs),
+    // so no frame waits for a disk.
     SdkRuntime(GameFramework::BaseComponent& base, engine::HttpClient& http,
                const std::filesystem::path& shippedDataFolder,
-               const std::filesystem::path& playerFolder, EventReporter report = {});
+               const std::filesystem::path& playerFolder, bool writeInBackground,
+               EventReporter report = {});
     ~SdkRuntime();
     SdkRuntime(const SdkRuntime&) = delete;
     SdkRuntime& operator=(const SdkRuntime&) = delete;

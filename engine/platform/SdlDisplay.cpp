@@ -28,11 +28,18 @@ void SetIcon(SDL_Window& window, const std::filesystem::path& icon) {
 }
 
 // The backdrop colour at once, then the picture over it once decoded; the picture's texture.
+// A picture decoded already (while the OpenGL renderer was made) is the first frame itself: a
+// present less of a renderer that is still warming up.
 std::shared_ptr<Texture> PresentFirstFrame(IRenderer& renderer, const DisplayOptions& options,
                                            std::future<std::optional<Surface>>& pixels) {
     RenderQueue queue;
-    renderer.Render(queue, options.backdrop);
-    renderer.Present();
+    const auto presentBackdrop = [&] {
+        renderer.Render(queue, options.backdrop);
+        renderer.Present();
+    };
+    const bool decoded =
+        pixels.valid() && pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!decoded) presentBackdrop();
     if (!pixels.valid()) return nullptr;
     std::shared_ptr<Texture> texture;
     if (auto picture = pixels.get()) {
@@ -43,7 +50,10 @@ std::shared_ptr<Texture> PresentFirstFrame(IRenderer& renderer, const DisplayOpt
                        e.what());
         }
     }
-    if (!texture) return nullptr;
+    if (!texture) {
+        if (decoded) presentBackdrop();
+        return nullptr;
+    }
     const Vector2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
     const Rect r = Letterbox::Cover(renderer.OutputSize(), size).viewport;
     queue.AddQuad(texture,
@@ -57,12 +67,11 @@ std::shared_ptr<Texture> PresentFirstFrame(IRenderer& renderer, const DisplayOpt
 
 std::future<std::optional<Surface>> DecodeFirstFramePicture(const DisplayOptions& options) {
     if (options.firstFramePicture.empty()) return {};
-    return std::async(std::launch::async,
-                      [path = options.firstFramePicture] {
-                          auto pixels = Surface::LoadPng(path);
-                          ReleaseSdlThreadState();
-                          return pixels;
-                      });
+    return std::async(std::launch::async, [path = options.firstFramePicture] {
+        auto pixels = Surface::LoadPng(path);
+        ReleaseSdlThreadState();
+        return pixels;
+    });
 }
 
 }  // namespace
@@ -87,6 +96,7 @@ SdlDisplay::SdlDisplay(const DisplayOptions& options)
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw std::runtime_error(fmt::format("Window open failed: {0}", SDL_GetError()));
     window_.reset(window);
+    noComposeTable_.reset();
     renderer_ = std::make_unique<SdlRenderer>(*window, options.softwareRenderer);
     // After the renderer, which may have put a new X window under the SDL one: the hints go
     // on the window that stays.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/platform/ComposeTableSkip.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/SdlEventTranslator.h"
 #include "engine/platform/X11WindowGuard.h"
@@ -57,6 +58,8 @@ class SdlDisplay final : public IDisplay {
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
     };
 
+    // While SDL's video starts and the window is made; before the first picture's decoder.
+    std::optional<ComposeTableSkip> noComposeTable_{std::in_place};
     // Read and decoded on a worker while SDL starts and the window and renderer are made,
     // the slowest steps before the first frame; so first of all.
     std::future<std::optional<Surface>> firstFramePixels_;

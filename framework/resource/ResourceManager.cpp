@@ -79,20 +79,22 @@ bool ResourceManager::DecodeOffThread(const std::string& assetName, AssetType ty
     // A missing picture fails the ordinary way, from the queue.
     if (!path) return false;
     decoding_[key].push_back({std::move(callbacks), std::move(userData)});
-    workers_.emplace_back([this, assetName, type, path = *path, alive = alive_] {
-        // Shared: the queue keeps copyable callbacks, and pixels are move-only.
-        auto decoded = std::make_shared<DecodedPicture>();
-        if (type == AssetType::SpriteAtlas) {
-            if (auto atlas = engine::SpriteAtlas::Decode(path)) *decoded = std::move(*atlas);
-        } else if (auto pixels = engine::Surface::LoadPng(path)) {
-            *decoded = std::move(*pixels);
-        }
-        engine::ReleaseSdlThreadState();
-        // The manager is read only on the main thread, after checking it still exists.
-        queue_.Post([this, assetName, type, alive, decoded] {
-            if (*alive) UploadDecoded(assetName, type, std::move(*decoded));
+    std::optional<std::future<DecodedPicture>> early;
+    if (prefetch_ != nullptr) {
+        prefetch_->Note(type, *path);
+        early = prefetch_->Take(type, *path);
+    }
+    workers_.emplace_back(
+        [this, assetName, type, path = *path, alive = alive_, early = std::move(early)]() mutable {
+            // Shared: the queue keeps copyable callbacks, and pixels are move-only.
+            auto decoded =
+                std::make_shared<DecodedPicture>(early ? early->get() : DecodePicture(type, path));
+            engine::ReleaseSdlThreadState();
+            // The manager is read only on the main thread, after checking it still exists.
+            queue_.Post([this, assetName, type, alive, decoded] {
+                if (*alive) UploadDecoded(assetName, type, std::move(*decoded));
+            });
         });
-    });
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/IRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "framework/base/DeferredCalls.h"
+#include "framework/resource/PicturePrefetch.h"
 #include "framework/resource/ResourceTypes.h"
 
 #include <map>
@@ -49,6 +50,9 @@ class ResourceManager {
     // picture loads. Off by default: headless runs answer every load on the next frame, the
     // same in every run.
     void SetDecodePicturesOffThread(bool offThread) { pictureWorkers_ = offThread; }
+    // Pictures decoded off the thread are told to `prefetch` and taken from it when it began
+    // them early; it must outlive this manager. Null: none.
+    void SetPrefetch(PicturePrefetch* prefetch) { prefetch_ = prefetch; }
 
     ResourceMode Mode() const { return mode_; }
     void SetMode(ResourceMode mode) { mode_ = mode; }
@@ -86,8 +90,6 @@ class ResourceManager {
   private:
     void Finish(const std::string& assetName, AssetType type, const LoadAssetCallbacks& callbacks,
                 const UserData& userData);
-    // A picture decoded by a worker: an atlas, a texture's pixels, or nothing when unreadable.
-    using DecodedPicture = std::variant<std::monostate, engine::DecodedAtlas, engine::Surface>;
     // True when the load was handed to a worker (its answer comes later from the queue).
     bool DecodeOffThread(const std::string& assetName, AssetType type,
                          LoadAssetCallbacks& callbacks, UserData& userData);
@@ -104,6 +106,7 @@ class ResourceManager {
     DeferredCalls deferred_;
     engine::MainThreadQueue& queue_;
     bool pictureWorkers_ = false;
+    PicturePrefetch* prefetch_ = nullptr;
     struct Waiting {
         LoadAssetCallbacks callbacks;
         UserData userData;

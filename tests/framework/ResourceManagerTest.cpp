@@ -286,6 +286,55 @@ TEST_F(ResourceManagerTest, AKeptTextureAnswersLoadsOfItsNameWithoutReadingAFile
     EXPECT_EQ(renderer.Stats().texturesCreated, created);
 }
 
+// A window's start-up: the atlas the last one asked for is decoded before anyone asks; the
+// load answers as a decode on asking would, and the atlas is on the next start-up's list.
+TEST_F(ResourceManagerTest, AnAtlasBegunBeforeItIsAskedForAnswersAsOneDecodedOnAsking) {
+    WritePng(generated() / "Theme_4/main.png", 64, 32);
+    Write(
+        generated() / "Theme_4/SpriteAtlas_4_Main.json",
+        R"({"texture": "main.png", "frames": [{"name": "cell", "x": 0, "y": 0, "w": 8, "h": 8}]})");
+    const std::string name = "Assets/Velmora/Theme_4/SpriteAtlas_4_Main.spriteatlas";
+    const auto file = resources.ResolveAssetPath("Assets/Velmora/Theme_4/SpriteAtlas_4_Main.json");
+    ASSERT_TRUE(file);
+    const fs::path list = readWrite() / "startup_pictures.txt";
+    Write(list, PicturePrefetch::Format({{AssetType::SpriteAtlas, *file}}));
+    {
+        PicturePrefetch prefetch(list, resources.Folders());
+        resources.SetPrefetch(&prefetch);
+        resources.SetDecodePicturesOffThread(true);
+        const auto loadAndWait = [&](const std::string& asset, AssetType type) {
+            std::string outcome;
+            LoadAssetCallbacks callbacks;
+            callbacks.Success = [&](const std::string&, const Asset& got, double, const UserData&) {
+                outcome = "ok " + Describe(got);
+            };
+            callbacks.Failure = [&](const std::string&, const std::string& error, const UserData&) {
+                outcome = "failed " + error;
+            };
+            resources.LoadAsset(asset, type, callbacks);
+            if (type == AssetType::SpriteAtlas) {
+                EXPECT_FALSE(prefetch.Take(AssetType::SpriteAtlas, *file)) << "the load took it";
+            }
+            while (outcome.empty()) {
+                queue.RunPending();
+                std::this_thread::yield();
+            }
+            return outcome;
+        };
+        EXPECT_EQ(loadAndWait(name, AssetType::SpriteAtlas), "ok atlas 1");
+        // A picture not on the list joins the next one.
+        EXPECT_EQ(loadAndWait("Assets/Velmora/Theme_4/main.png", AssetType::Texture),
+                  "ok texture 64");
+        prefetch.Finish();
+        resources.SetPrefetch(nullptr);
+    }
+    PicturePrefetch next(list, resources.Folders());
+    const auto texture = resources.ResolveAssetPath("Assets/Velmora/Theme_4/main.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(next.Listed(), (std::vector<PicturePrefetch::Entry>{{AssetType::SpriteAtlas, *file},
+                                                                  {AssetType::Texture, *texture}}));
+}
+
 TEST_F(ResourceManagerTest, AManagerGoneWhileAnAtlasDecodesDropsTheAnswer) {
     WritePng(generated() / "big.png", 512, 512);
     Write(generated() / "Big.json", R"({"texture": "big.png", "frames": []})");

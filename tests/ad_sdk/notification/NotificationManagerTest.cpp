@@ -124,6 +124,23 @@ TEST_F(NotificationManagerTest, TheNextLaunchReplacesTheRemindersOfTheSameIds) {
     EXPECT_EQ(Recorded()["notifications"].size(), 6u);
 }
 
+TEST_F(NotificationManagerTest,
+       AWindowsRecorderWritesOnAWorkerAndTheWholeScheduleIsOnDiskAtTheEnd) {
+    ConfigReady(std::nullopt);
+    Platformed().WriteInBackground();
+    NotificationManager::Instance()->Init();
+    // The manager's end takes the recorder with it, which writes what still waits.
+    NotificationManager::Reset();
+    const nlohmann::json file = Recorded();
+    EXPECT_EQ(file["badge"], 0);
+    ASSERT_EQ(file["notifications"].size(), 6u);
+    EXPECT_EQ(file["notifications"][5]["delay_seconds"], 2'160'000);
+    // And the next launch reads it back.
+    RecordedNotificationScheduler reread(File());
+    ASSERT_TRUE(reread.Initialize());
+    EXPECT_EQ(reread.Scheduled().size(), 6u);
+}
+
 TEST_F(NotificationManagerTest, NothingIsScheduledBeforeRemoteConfigurationIsReady) {
     RecordedNotificationScheduler& recorder = Platformed();
     NotificationManager& manager = *NotificationManager::Instance();

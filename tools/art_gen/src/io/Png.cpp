@@ -36,11 +36,13 @@ bool encode(const Bitmap& bmp, std::vector<std::uint8_t>* out) {
     png_set_IHDR(png, info, static_cast<png_uint_32>(bmp.width),
                  static_cast<png_uint_32>(bmp.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // One filter and run-length deflate: four times faster than the adaptive default for a
-    // few percent more bytes, and the build runs this on every change of the art.
-    png_set_filter(png, 0, PNG_FILTER_PAETH);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_compression_level(png, 6);
+    // No filter and deflate's fastest level: the game decodes its atlases and backgrounds at
+    // every start, and these decode in less than half the time Paeth with run-length deflate
+    // took (a 2048-wide atlas 46 ms instead of 100 ms) for about a third more bytes. Writing
+    // is faster too, and the build runs this on every change of the art.
+    png_set_filter(png, 0, PNG_FILTER_NONE);
+    png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
     const std::size_t row = static_cast<std::size_t>(bmp.width) * 4;
     for (int y = 0; y < bmp.height; ++y) {

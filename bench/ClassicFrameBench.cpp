@@ -132,8 +132,10 @@ double OldWalk(const engine::Scene& scene) {
 }
 
 double NewWalk(const engine::Scene& scene) {
+    // Kept, as the scene renderer keeps its own: the frame's walk reuses its buffers.
+    static engine::DrawOrderCollector collector;
     double sum = 0;
-    for (const engine::DrawEntry& entry : engine::CollectDrawOrder(scene)) {
+    for (const engine::DrawEntry& entry : collector.Collect(scene)) {
         if (entry.alpha <= 0) continue;
         const engine::RectTransform& rt = entry.graphic->Transform();
         const engine::Rect rect = rt.GetRect();

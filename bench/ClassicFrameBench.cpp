@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "bench/support/AllocationCount.h"
 #include "bench/support/ClassicMidGame.h"
 #include "bench/support/KeptForTheRun.h"
 #include "engine/platform/EngineHost.h"
@@ -145,6 +147,16 @@ double NewWalk(const engine::Scene& scene) {
     return sum;
 }
 
+// Allocations per call, from the second call on (the first may grow kept buffers).
+template <class F>
+double AllocationsPerCall(F&& call, int calls) {
+    benchmark::DoNotOptimize(call());
+    const std::uint64_t start = bench_support::AllocationCount();
+    for (int i = 0; i < calls; ++i)
+        benchmark::DoNotOptimize(call());
+    return static_cast<double>(bench_support::AllocationCount() - start) / calls;
+}
+
 template <class F>
 double SecondsPerCall(F&& call, int calls) {
     const auto start = std::chrono::steady_clock::now();
@@ -170,6 +182,8 @@ void BM_ClassicWalk(benchmark::State& state) {
         benchmark::DoNotOptimize(NewWalk(scene));
     state.counters["old_road_us"] = oldSeconds * 1e6;
     state.counters["speedup_vs_old"] = oldSeconds / newSeconds;
+    state.counters["allocs"] = AllocationsPerCall([&] { return NewWalk(scene); }, 100);
+    state.counters["old_road_allocs"] = AllocationsPerCall([&] { return OldWalk(scene); }, 100);
     state.counters["graphics"] = static_cast<double>(engine::CollectDrawOrder(scene).size());
 }
 BENCHMARK(BM_ClassicWalk)->Unit(benchmark::kMicrosecond);
@@ -182,6 +196,13 @@ void BM_ClassicDraw(benchmark::State& state) {
     engine::Stage& stage = game.App().Host().GetStage();
     for (auto _ : state)
         stage.Renderer().Render(stage.GetScene());
+    // Before the meshes, texts and draw order kept their buffers: 350 a frame.
+    state.counters["allocs"] = AllocationsPerCall(
+        [&] {
+            stage.Renderer().Render(stage.GetScene());
+            return 0;
+        },
+        100);
 }
 BENCHMARK(BM_ClassicDraw)->Unit(benchmark::kMicrosecond);
 
@@ -193,6 +214,7 @@ void BM_ClassicHeadlessFrame(benchmark::State& state) {
     ClassicMidGame& game = *ready;
     for (auto _ : state)
         benchmark::DoNotOptimize(game.App().Frame());
+    state.counters["allocs"] = AllocationsPerCall([&] { return game.App().Frame(); }, 100);
 }
 BENCHMARK(BM_ClassicHeadlessFrame)->Unit(benchmark::kMicrosecond);
 

@@ -21,7 +21,6 @@ struct DrawOrderCollector::Inherited {
 };
 
 void DrawOrderCollector::Walk(GameObject& object, Inherited inherited) {
-    if (!object.ActiveInHierarchy()) return;
     if (Canvas* canvas = object.GetComponent<Canvas>()) {
         // A disabled canvas draws nothing below it.
         if (!canvas->Enabled()) return;
@@ -58,15 +57,17 @@ void DrawOrderCollector::Walk(GameObject& object, Inherited inherited) {
             ++batches_[batch].count;
         });
     }
+    // Inactive children (pooled pieces, closed popups: most of a screen) are skipped here,
+    // without a call each.
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        Walk(object.Child(i), inherited);
+        if (GameObject& child = object.Child(i); child.ActiveInHierarchy()) Walk(child, inherited);
 }
 
 const std::vector<DrawEntry>& DrawOrderCollector::Collect(const Scene& scene) {
     batches_.clear();
     walked_.clear();
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
-        Walk(scene.Root(i), {});
+        if (GameObject& root = scene.Root(i); root.ActiveInHierarchy()) Walk(root, {});
     // Batches by sorting order, equal orders in tree order: an insertion sort (stable, and
     // without the buffer std::stable_sort takes) over the few canvases of a screen.
     sorted_.clear();

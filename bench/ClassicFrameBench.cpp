@@ -196,7 +196,7 @@ void BM_ClassicDraw(benchmark::State& state) {
     engine::Stage& stage = game.App().Host().GetStage();
     for (auto _ : state)
         stage.Renderer().Render(stage.GetScene());
-    // Before the meshes, texts and draw order kept their buffers: 350 a frame.
+    // Before the meshes, texts and draw order kept their buffers: 1,322 a frame.
     state.counters["allocs"] = AllocationsPerCall(
         [&] {
             stage.Renderer().Render(stage.GetScene());

@@ -207,7 +207,8 @@ void BM_ClassicDraw(benchmark::State& state) {
 BENCHMARK(BM_ClassicDraw)->Unit(benchmark::kMicrosecond);
 
 // A whole headless frame of the waiting game: updates, walk and drawing. Before the walk
-// was cached this measured a median of 0.38 ms.
+// was cached this measured a median of 0.38 ms; before the frame kept its buffers and the
+// update list held only updating components, 90 us and 1,318 allocations.
 void BM_ClassicHeadlessFrame(benchmark::State& state) {
     ClassicMidGame* const ready = ReadyGame(state);
     if (!ready) return;

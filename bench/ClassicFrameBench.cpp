@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "bench/support/AllocationCount.h"
 #include "bench/support/ClassicMidGame.h"
 #include "bench/support/KeptForTheRun.h"
 #include "engine/platform/EngineHost.h"
@@ -132,8 +134,10 @@ double OldWalk(const engine::Scene& scene) {
 }
 
 double NewWalk(const engine::Scene& scene) {
+    // Kept, as the scene renderer keeps its own: the frame's walk reuses its buffers.
+    static engine::DrawOrderCollector collector;
     double sum = 0;
-    for (const engine::DrawEntry& entry : engine::CollectDrawOrder(scene)) {
+    for (const engine::DrawEntry& entry : collector.Collect(scene)) {
         if (entry.alpha <= 0) continue;
         const engine::RectTransform& rt = entry.graphic->Transform();
         const engine::Rect rect = rt.GetRect();
@@ -141,6 +145,16 @@ double NewWalk(const engine::Scene& scene) {
         sum += entry.alpha + rect.width + rect.height + world.tx + world.ty;
     }
     return sum;
+}
+
+// Allocations per call, from the second call on (the first may grow kept buffers).
+template <class F>
+double AllocationsPerCall(F&& call, int calls) {
+    benchmark::DoNotOptimize(call());
+    const std::uint64_t start = bench_support::AllocationCount();
+    for (int i = 0; i < calls; ++i)
+        benchmark::DoNotOptimize(call());
+    return static_cast<double>(bench_support::AllocationCount() - start) / calls;
 }
 
 template <class F>
@@ -168,6 +182,8 @@ void BM_ClassicWalk(benchmark::State& state) {
         benchmark::DoNotOptimize(NewWalk(scene));
     state.counters["old_road_us"] = oldSeconds * 1e6;
     state.counters["speedup_vs_old"] = oldSeconds / newSeconds;
+    state.counters["allocs"] = AllocationsPerCall([&] { return NewWalk(scene); }, 100);
+    state.counters["old_road_allocs"] = AllocationsPerCall([&] { return OldWalk(scene); }, 100);
     state.counters["graphics"] = static_cast<double>(engine::CollectDrawOrder(scene).size());
 }
 BENCHMARK(BM_ClassicWalk)->Unit(benchmark::kMicrosecond);
@@ -180,17 +196,26 @@ void BM_ClassicDraw(benchmark::State& state) {
     engine::Stage& stage = game.App().Host().GetStage();
     for (auto _ : state)
         stage.Renderer().Render(stage.GetScene());
+    // Before the meshes, texts and draw order kept their buffers: 1,322 a frame.
+    state.counters["allocs"] = AllocationsPerCall(
+        [&] {
+            stage.Renderer().Render(stage.GetScene());
+            return 0;
+        },
+        100);
 }
 BENCHMARK(BM_ClassicDraw)->Unit(benchmark::kMicrosecond);
 
 // A whole headless frame of the waiting game: updates, walk and drawing. Before the walk
-// was cached this measured a median of 0.38 ms.
+// was cached this measured a median of 0.38 ms; before the frame kept its buffers and the
+// update list held only updating components, 90 us and 1,318 allocations.
 void BM_ClassicHeadlessFrame(benchmark::State& state) {
     ClassicMidGame* const ready = ReadyGame(state);
     if (!ready) return;
     ClassicMidGame& game = *ready;
     for (auto _ : state)
         benchmark::DoNotOptimize(game.App().Frame());
+    state.counters["allocs"] = AllocationsPerCall([&] { return game.App().Frame(); }, 100);
 }
 BENCHMARK(BM_ClassicHeadlessFrame)->Unit(benchmark::kMicrosecond);
 

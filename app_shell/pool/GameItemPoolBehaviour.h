@@ -26,6 +26,9 @@ class GameItemPoolBehaviour final : public engine::Component {
     // Gives the view back to its pool; nothing when it is not in use or its pool is gone.
     void Release();
 
+  protected:
+    bool TakesUpdates() const override { return false; }
+
   private:
     friend class GameItemPool;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -46,12 +47,25 @@ struct DrawItem {
 class RenderQueue {
   public:
     // A triangle list; indexes refer to `vertices`.
-    void AddTriangles(std::shared_ptr<Texture> texture, std::span<const Vertex> vertices,
+    void AddTriangles(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices,
                       std::span<const int> indices, std::optional<Rect> clip,
-                      BlendMode blend = BlendMode::Alpha);
+                      BlendMode blend = BlendMode::Alpha) {
+        AddTriangles(texture, vertices.size(), indices, clip, blend,
+                     [vertices](std::size_t i) { return vertices[i]; });
+    }
+    // The same, each of the `vertexCount` vertices made by vertexAt(i) straight into the
+    // queue's buffer: a graphic places its mesh in the world without a buffer of its own.
+    template <class VertexAt>
+    void AddTriangles(const std::shared_ptr<Texture>& texture, std::size_t vertexCount,
+                      std::span<const int> indices, std::optional<Rect> clip, BlendMode blend,
+                      VertexAt&& vertexAt) {
+        if (!OpenTriangles(texture, vertexCount, indices, clip, blend)) return;
+        for (std::size_t i = 0; i < vertexCount; ++i)
+            vertices_.push_back(vertexAt(i));
+    }
     // A quad from four corners in order (bottom-left, top-left, top-right, bottom-right) with
     // the texture region [uvMin, uvMax] (uvMin is the top-left).
-    void AddQuad(std::shared_ptr<Texture> texture, const std::array<Vector2, 4>& corners,
+    void AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vector2, 4>& corners,
                  Vector2 uvMin, Vector2 uvMax, Color color, std::optional<Rect> clip,
                  BlendMode blend = BlendMode::Alpha);
 
@@ -64,6 +78,12 @@ class RenderQueue {
     bool operator==(const RenderQueue&) const = default;
 
   private:
+    // Checks the indexes, joins the last item or starts one, and adds the indexes; the caller
+    // then appends the vertices. False for an empty list (nothing added).
+    bool OpenTriangles(const std::shared_ptr<Texture>& texture, std::size_t vertexCount,
+                       std::span<const int> indices, const std::optional<Rect>& clip,
+                       BlendMode blend);
+
     std::vector<DrawItem> items_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;

@@ -32,6 +32,9 @@ class Canvas final : public Component {
     // Screen pixels per local unit of the root canvas (the letterbox scale under a scaler).
     float ScaleFactor() const;
 
+  protected:
+    bool TakesUpdates() const override { return false; }
+
   private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;

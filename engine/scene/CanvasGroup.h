@@ -25,6 +25,9 @@ class CanvasGroup final : public Component {
     static bool InteractableInHierarchy(const GameObject& object);
     static bool RaycastsAllowed(const GameObject& object);
 
+  protected:
+    bool TakesUpdates() const override { return false; }
+
   private:
     float alpha_ = 1;
     bool interactable_ = true;

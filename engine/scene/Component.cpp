@@ -37,7 +37,7 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Attach(GameObject& owner) {
     gameObject_ = &owner;
-    registration_ = owner.GetScene().Loop().Register(ticker_, GetUpdatePhase());
+    if (TakesUpdates()) registration_ = owner.GetScene().Loop().Register(ticker_, GetUpdatePhase());
     RunHook("Awake", owner, [&] { Awake(); });
     SyncEnabledState();
 }

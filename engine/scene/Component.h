@@ -61,6 +61,10 @@ class Component : public Tracked {
     // Which pass of the frame's updates calls Start and Update (read once, when added): the
     // engine's own components (particles) run after the game's code and the tweens.
     virtual UpdatePhase GetUpdatePhase() const { return UpdatePhase::Update; }
+    // False for a component with neither Start nor Update (read once, when added): it stays
+    // off the frame's update list, which every frame walks whole. The drawing and layout
+    // parts, one or more on every object, say so.
+    virtual bool TakesUpdates() const { return true; }
 
   private:
     friend class GameObject;
@@ -69,7 +73,8 @@ class Component : public Tracked {
       public:
         explicit Ticker(Component& owner) : owner_(owner) {}
         void OnUpdate(const Time& time) override;
-        bool IsActive() const override { return owner_.IsActiveAndEnabled(); }
+        // The carried state, so the frame's walk of the list reads no object.
+        bool IsActive() const override { return owner_.live_; }
 
       private:
         Component& owner_;
@@ -87,7 +92,9 @@ class Component : public Tracked {
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
-    bool live_ = false;  // OnEnable ran and OnDisable has not yet
+    // OnEnable ran and OnDisable has not yet: IsActiveAndEnabled as last synced, which every
+    // change of the enabled flag, the object's activity or destruction does at once.
+    bool live_ = false;
     bool started_ = false;
     bool destroyed_ = false;
     Ticker ticker_{*this};

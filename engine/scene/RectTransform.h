@@ -111,6 +111,9 @@ class RectTransform final : public Component {
     // The parent's rect transform, or null for a root.
     RectTransform* ParentRect() const;
 
+  protected:
+    bool TakesUpdates() const override { return false; }
+
   private:
     friend class GameObject;
     // The parent's rectangle in the parent's local space (zero at the origin for a root).

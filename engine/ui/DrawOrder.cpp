@@ -11,24 +11,16 @@
 
 namespace engine {
 
-namespace {
-
-struct Batch {
-    Canvas* canvas;
-    std::vector<DrawEntry> entries;
-};
-
 // The walk carries down what each object inherits (its batch, root canvas, clip and canvas
 // group alpha), so no object looks up its parent chain.
-struct Inherited {
-    int batch = -1;
+struct DrawOrderCollector::Inherited {
+    std::ptrdiff_t batch = -1;
     Canvas* root = nullptr;
     Rect clip;
     float alpha = 1;
 };
 
-void Walk(GameObject& object, Inherited inherited, std::vector<Batch>& batches) {
-    if (!object.ActiveInHierarchy()) return;
+void DrawOrderCollector::Walk(GameObject& object, Inherited inherited) {
     if (Canvas* canvas = object.GetComponent<Canvas>()) {
         // A disabled canvas draws nothing below it.
         if (!canvas->Enabled()) return;
@@ -37,8 +29,8 @@ void Walk(GameObject& object, Inherited inherited, std::vector<Batch>& batches) 
             inherited.clip = canvas->Transform().GetWorldBounds();
         }
         if (canvas == inherited.root || canvas->OverrideSorting()) {
-            batches.push_back({canvas, {}});
-            inherited.batch = static_cast<int>(batches.size()) - 1;
+            batches_.push_back({canvas, 0, 0});
+            inherited.batch = static_cast<std::ptrdiff_t>(batches_.size()) - 1;
         }
     }
     float ownAlpha = 1;
@@ -56,30 +48,52 @@ void Walk(GameObject& object, Inherited inherited, std::vector<Batch>& batches) 
         });
     }
     if (inherited.batch >= 0) {
-        Batch& batch = batches[inherited.batch];
+        const auto batch = static_cast<std::size_t>(inherited.batch);
+        Canvas* const batchCanvas = batches_[batch].canvas;
         object.ForEachComponent<Graphic>([&](Graphic& graphic) {
-            if (graphic.IsActiveAndEnabled())
-                batch.entries.push_back(
-                    {&graphic, batch.canvas, inherited.root, inherited.clip, inherited.alpha});
+            if (!graphic.IsActiveAndEnabled()) return;
+            walked_.push_back(
+                {{&graphic, batchCanvas, inherited.root, inherited.clip, inherited.alpha}, batch});
+            ++batches_[batch].count;
         });
     }
+    // Inactive children (pooled pieces, closed popups: most of a screen) are skipped here,
+    // without a call each.
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        Walk(object.Child(i), inherited, batches);
+        if (GameObject& child = object.Child(i); child.ActiveInHierarchy()) Walk(child, inherited);
 }
 
-}  // namespace
+const std::vector<DrawEntry>& DrawOrderCollector::Collect(const Scene& scene) {
+    batches_.clear();
+    walked_.clear();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        if (GameObject& root = scene.Root(i); root.ActiveInHierarchy()) Walk(root, {});
+    // Batches by sorting order, equal orders in tree order: an insertion sort (stable, and
+    // without the buffer std::stable_sort takes) over the few canvases of a screen.
+    sorted_.clear();
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        std::size_t at = sorted_.size();
+        sorted_.push_back(i);
+        const int order = batches_[i].canvas->SortingOrder();
+        for (; at > 0 && order < batches_[sorted_[at - 1]].canvas->SortingOrder(); --at)
+            sorted_[at] = sorted_[at - 1];
+        sorted_[at] = i;
+    }
+    std::size_t start = 0;
+    for (std::size_t index : sorted_) {
+        batches_[index].next = start;
+        start += batches_[index].count;
+    }
+    // Each batch's entries keep their tree order.
+    order_.resize(walked_.size());
+    for (const Walked& walked : walked_)
+        order_[batches_[walked.batch].next++] = walked.entry;
+    return order_;
+}
 
 std::vector<DrawEntry> CollectDrawOrder(const Scene& scene) {
-    std::vector<Batch> batches;
-    for (std::size_t i = 0; i < scene.RootCount(); ++i)
-        Walk(scene.Root(i), {}, batches);
-    std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
-        return a.canvas->SortingOrder() < b.canvas->SortingOrder();
-    });
-    std::vector<DrawEntry> order;
-    for (auto& batch : batches)
-        order.insert(order.end(), batch.entries.begin(), batch.entries.end());
-    return order;
+    DrawOrderCollector collector;
+    return collector.Collect(scene);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -7,6 +8,7 @@
 namespace engine {
 
 class Canvas;
+class GameObject;
 class Graphic;
 class Scene;
 
@@ -26,5 +28,31 @@ struct DrawEntry {
 // inside a batch, tree order. Graphics that are inactive, disabled or under no canvas are
 // left out. The renderer draws this list and the pointer hits it from the end.
 std::vector<DrawEntry> CollectDrawOrder(const Scene& scene);
+
+// The same order, collected into buffers it keeps: once they have grown, a frame's walk
+// allocates nothing (the scene renderer's form).
+class DrawOrderCollector {
+  public:
+    // Valid until the next Collect.
+    const std::vector<DrawEntry>& Collect(const Scene& scene);
+
+  private:
+    struct Batch {
+        Canvas* canvas = nullptr;
+        std::size_t count = 0;  // its entries
+        std::size_t next = 0;   // where its next entry goes in the order
+    };
+    struct Walked {
+        DrawEntry entry;
+        std::size_t batch = 0;
+    };
+    struct Inherited;
+    void Walk(GameObject& object, Inherited inherited);
+
+    std::vector<Batch> batches_;
+    std::vector<Walked> walked_;       // tree order
+    std::vector<std::size_t> sorted_;  // batch indexes in drawing order
+    std::vector<DrawEntry> order_;
+};
 
 }  // namespace engine

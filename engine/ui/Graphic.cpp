@@ -12,16 +12,16 @@ Color Graphic::DrawColor(const RenderContext& context) const {
     return color_.WithAlpha(color_.a * context.alpha);
 }
 
-void Graphic::Submit(const RenderContext& context, std::shared_ptr<Texture> texture,
+void Graphic::Submit(const RenderContext& context, const std::shared_ptr<Texture>& texture,
                      const Mesh& mesh, Color color) const {
     if (mesh.Empty() || color.a <= 0) return;
     const Affine2D toWorld = Transform().LocalToWorldMatrix();
-    std::vector<Vertex> vertices;
-    vertices.reserve(mesh.vertices.size());
     // World points are screen points.
-    for (const auto& v : mesh.vertices)
-        vertices.push_back({toWorld.Apply(v.position), color, v.uv});
-    context.queue.AddTriangles(std::move(texture), vertices, mesh.indices, context.clip);
+    context.queue.AddTriangles(texture, mesh.vertices.size(), mesh.indices, context.clip,
+                               BlendMode::Alpha, [&](std::size_t i) {
+                                   const Mesh::Vertex& v = mesh.vertices[i];
+                                   return Vertex{toWorld.Apply(v.position), color, v.uv};
+                               });
 }
 
 }  // namespace engine

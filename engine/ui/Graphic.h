@@ -17,7 +17,9 @@ struct RenderContext {
     RenderQueue& queue;
     float alpha = 1;           // the canvas groups' alpha for this graphic
     std::optional<Rect> clip;  // screen rectangle the graphic must stay inside
-    float canvasScale = 1;     // screen pixels per unit of the root canvas
+    // Screen pixels per unit of the root canvas, as the scene renderer knows it from its walk;
+    // none: the graphic looks it up.
+    std::optional<float> canvasScale = std::nullopt;
 };
 
 // Base of everything a canvas draws and the pointer can hit: a rectangle (its rect transform)
@@ -39,8 +41,8 @@ class Graphic : public Component {
     // The graphic's colour with the context's alpha applied.
     Color DrawColor(const RenderContext& context) const;
     // Places a mesh of its local space in the world and queues it.
-    void Submit(const RenderContext& context, std::shared_ptr<Texture> texture, const Mesh& mesh,
-                Color color) const;
+    void Submit(const RenderContext& context, const std::shared_ptr<Texture>& texture,
+                const Mesh& mesh, Color color) const;
 
   private:
     Color color_ = Color::White();

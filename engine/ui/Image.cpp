@@ -18,23 +18,33 @@ void Image::SetNativeSize() {
 }
 
 Mesh Image::BuildMesh() const {
+    Mesh m;
+    BuildMeshInto(m);
+    return m;
+}
+
+void Image::BuildMeshInto(Mesh& into) const {
     const Rect r = Transform().GetRect();
     const Vector2 uvMin = sprite_ ? sprite_->UvMin() : Vector2{0, 0};
     const Vector2 uvMax = sprite_ ? sprite_->UvMax() : Vector2{1, 1};
     switch (type_) {
         case Type::Sliced:
-            if (sprite_ && !sprite_->border.IsZero()) return mesh::Sliced(r, *sprite_);
-            return mesh::Simple(r, uvMin, uvMax);
+            if (sprite_ && !sprite_->border.IsZero()) return mesh::AddSliced(into, r, *sprite_);
+            return mesh::AddSimple(into, r, uvMin, uvMax);
         case Type::Filled:
-            return mesh::Radial360(r, uvMin, uvMax, fillAmount_, fillOrigin_, fillClockwise_);
+            return mesh::AddRadial360(into, r, uvMin, uvMax, fillAmount_, fillOrigin_,
+                                      fillClockwise_);
         case Type::Simple:
             break;
     }
-    return mesh::Simple(r, uvMin, uvMax);
+    mesh::AddSimple(into, r, uvMin, uvMax);
 }
 
 void Image::Render(const RenderContext& context) {
-    Submit(context, sprite_ ? sprite_->texture : nullptr, BuildMesh(), DrawColor(context));
+    mesh_.Clear();
+    BuildMeshInto(mesh_);
+    static const std::shared_ptr<Texture> kNoTexture;
+    Submit(context, sprite_ ? sprite_->texture : kNoTexture, mesh_, DrawColor(context));
 }
 
 }  // namespace engine

@@ -35,7 +35,12 @@ class Image final : public Graphic {
 
     // The triangles it draws, in its local space.
     Mesh BuildMesh() const;
+    // The same, added to `into`.
+    void BuildMeshInto(Mesh& into) const;
     void Render(const RenderContext& context) override;
+
+  protected:
+    bool TakesUpdates() const override { return false; }
 
   private:
     std::optional<Sprite> sprite_;
@@ -43,6 +48,7 @@ class Image final : public Graphic {
     float fillAmount_ = 1;
     FillOrigin fillOrigin_ = FillOrigin::Bottom;
     bool fillClockwise_ = true;
+    Mesh mesh_;  // rebuilt each frame in the same buffers
 };
 
 }  // namespace engine

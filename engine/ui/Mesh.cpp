@@ -1,9 +1,12 @@
 #include "engine/ui/Mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 
@@ -20,13 +23,17 @@ void Mesh::AddQuad(const Rect& r, Vector2 uvMin, Vector2 uvMax) {
 
 namespace mesh {
 
+void AddSimple(Mesh& into, const Rect& r, Vector2 uvMin, Vector2 uvMax) {
+    into.AddQuad(r, uvMin, uvMax);
+}
+
 Mesh Simple(const Rect& r, Vector2 uvMin, Vector2 uvMax) {
     Mesh m;
-    m.AddQuad(r, uvMin, uvMax);
+    AddSimple(m, r, uvMin, uvMax);
     return m;
 }
 
-Mesh Sliced(const Rect& r, const Sprite& sprite) {
+void AddSliced(Mesh& into, const Rect& r, const Sprite& sprite) {
     const Vector2 uvMin = sprite.UvMin(), uvMax = sprite.UvMax();
     SpriteBorder b = sprite.border;
     if (b.left + b.right > r.width && b.left + b.right > 0) {
@@ -46,11 +53,15 @@ Mesh Sliced(const Rect& r, const Sprite& sprite) {
     const float us[4] = {uvMin.x, uvMin.x + t.left * texel.x, uvMax.x - t.right * texel.x, uvMax.x};
     // v grows downwards in the texture while y grows upwards.
     const float vs[4] = {uvMax.y, uvMax.y - t.bottom * texel.y, uvMin.y + t.top * texel.y, uvMin.y};
-    Mesh m;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            m.AddQuad(Rect::MinMax({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}),
-                      {us[col], vs[row + 1]}, {us[col + 1], vs[row]});
+            into.AddQuad(Rect::MinMax({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}),
+                         {us[col], vs[row + 1]}, {us[col + 1], vs[row]});
+}
+
+Mesh Sliced(const Rect& r, const Sprite& sprite) {
+    Mesh m;
+    AddSliced(m, r, sprite);
     return m;
 }
 
@@ -91,41 +102,54 @@ float SweepOffset(float start, float angle, bool clockwise) {
 
 }  // namespace
 
-Mesh Radial360(const Rect& r, Vector2 uvMin, Vector2 uvMax, float amount, FillOrigin origin,
-               bool clockwise) {
+void AddRadial360(Mesh& into, const Rect& r, Vector2 uvMin, Vector2 uvMax, float amount,
+                  FillOrigin origin, bool clockwise) {
     amount = std::clamp(amount, 0.0f, 1.0f);
-    if (amount >= 1) return Simple(r, uvMin, uvMax);
-    Mesh m;
-    if (amount <= 0 || r.width <= 0 || r.height <= 0) return m;
+    if (amount >= 1) {
+        AddSimple(into, r, uvMin, uvMax);
+        return;
+    }
+    if (amount <= 0 || r.width <= 0 || r.height <= 0) return;
 
     const float start = StartAngle(origin);
     const float sweep = amount * 360;
     const float end = clockwise ? start - sweep : start + sweep;
-    std::vector<std::pair<float, Vector2>> rim;  // offset along the sweep, point
-    rim.push_back({0, BoundaryPoint(r, start)});
+    // Offset along the sweep and point: the start, the corners swept past, the end.
+    std::array<std::pair<float, Vector2>, 6> rim;
+    std::size_t rimCount = 0;
+    rim[rimCount++] = {0, BoundaryPoint(r, start)};
     const Vector2 c = r.Center();
     for (Vector2 corner :
          {r.Min(), Vector2{r.XMin(), r.YMax()}, r.Max(), Vector2{r.XMax(), r.YMin()}}) {
         const float angle = std::atan2(corner.y - c.y, corner.x - c.x) * kDegrees;
         const float offset = SweepOffset(start, angle, clockwise);
-        if (offset > 0 && offset < sweep) rim.push_back({offset, corner});
+        if (offset > 0 && offset < sweep) rim[rimCount++] = {offset, corner};
     }
-    rim.push_back({sweep, BoundaryPoint(r, end)});
-    std::sort(rim.begin(), rim.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    rim[rimCount++] = {sweep, BoundaryPoint(r, end)};
+    // In sweep order (the offsets all differ): an insertion sort of at most six points.
+    for (std::size_t i = 1; i < rimCount; ++i)
+        for (std::size_t j = i; j > 0 && rim[j].first < rim[j - 1].first; --j)
+            std::swap(rim[j], rim[j - 1]);
 
     auto uvAt = [&](Vector2 p) {
         const float fx = (p.x - r.XMin()) / r.width, fy = (p.y - r.YMin()) / r.height;
         return Vector2{uvMin.x + fx * (uvMax.x - uvMin.x), uvMax.y - fy * (uvMax.y - uvMin.y)};
     };
-    m.vertices.push_back({c, uvAt(c)});
-    for (const auto& [offset, p] : rim)
-        m.vertices.push_back({p, uvAt(p)});
-    for (int i = 1; i + 1 < static_cast<int>(m.vertices.size()); ++i) {
-        m.indices.push_back(0);
-        m.indices.push_back(i);
-        m.indices.push_back(i + 1);
+    const int centre = static_cast<int>(into.vertices.size());
+    into.vertices.push_back({c, uvAt(c)});
+    for (std::size_t i = 0; i < rimCount; ++i)
+        into.vertices.push_back({rim[i].second, uvAt(rim[i].second)});
+    for (int i = 1; i < static_cast<int>(rimCount); ++i) {
+        into.indices.push_back(centre);
+        into.indices.push_back(centre + i);
+        into.indices.push_back(centre + i + 1);
     }
+}
+
+Mesh Radial360(const Rect& r, Vector2 uvMin, Vector2 uvMax, float amount, FillOrigin origin,
+               bool clockwise) {
+    Mesh m;
+    AddRadial360(m, r, uvMin, uvMax, amount, origin, clockwise);
     return m;
 }
 

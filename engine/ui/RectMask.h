@@ -14,6 +14,9 @@ class RectMask final : public Component {
   public:
     // The screen rectangle it clips to.
     Rect ClipRect() const;
+
+  protected:
+    bool TakesUpdates() const override { return false; }
 };
 
 }  // namespace engine

@@ -13,10 +13,12 @@ namespace engine {
 void SceneRenderer::Build(const Scene& scene) {
     queue_.Clear();
     std::set<std::string> errors;
-    for (const DrawEntry& entry : CollectDrawOrder(scene)) {
+    for (const DrawEntry& entry : drawOrder_.Collect(scene)) {
         const GameObject& object = entry.graphic->GetGameObject();
         if (entry.alpha <= 0) continue;
-        const RenderContext context{renderer_, queue_, entry.alpha, entry.clip};
+        // The root canvas's scale is every graphic's canvas scale (Canvas::ScaleFactor).
+        const RenderContext context{renderer_, queue_, entry.alpha, entry.clip,
+                                    entry.rootCanvas->Transform().LocalScale().x};
         if (auto error = CatchError([&] { entry.graphic->Render(context); })) {
             std::string line = fmt::format("Drawing \"{0}\" failed: {1}", object.Name(), *error);
             if (!lastErrors_.contains(line)) Log::Error("{0}", line);

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/ui/DrawOrder.h"
 
 namespace engine {
 
@@ -45,6 +46,7 @@ class SceneRenderer {
     IRenderer& renderer_;
     Color background_ = Color::Black();
     RenderQueue queue_;
+    DrawOrderCollector drawOrder_;
     struct Submitted {
         RenderQueue queue;
         Color background;

@@ -81,10 +81,17 @@ Surface Rasterise(TTF_Font& font, const TextLayoutResult& layout, float scale, i
 }  // namespace
 
 bool Text::Key::operator==(const Key& o) const {
-    return text == o.text && pixelSize == o.pixelSize && style == o.style &&
+    return textRevision == o.textRevision && pixelSize == o.pixelSize && style == o.style &&
            settings.alignment == o.settings.alignment && settings.wrap == o.settings.wrap &&
            settings.lineSpacing == o.settings.lineSpacing && wrapWidth == o.wrapWidth &&
            effect == o.effect && outline == o.outline && renderer == o.renderer;
+}
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    ++textRevision_;
+    cachedLayouts_ = {};
 }
 
 void Text::SetEffect(Effect effect, Color color, Vector2 distance) {
@@ -93,61 +100,75 @@ void Text::SetEffect(Effect effect, Color color, Vector2 distance) {
     effectDistance_ = distance;
 }
 
-float Text::PixelScale() const {
-    const Canvas* canvas = GetComponentInParent<Canvas>();
-    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+namespace {
+
+float UsableScale(float scale) {
     return scale > 0 ? scale : 1.0f;
 }
 
-int Text::PixelSize() const {
-    return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * PixelScale())));
+}  // namespace
+
+float Text::PixelScale() const {
+    const Canvas* canvas = GetComponentInParent<Canvas>();
+    return UsableScale(canvas ? canvas->ScaleFactor() : 1.0f);
 }
 
-int Text::OutlinePixels() const {
+int Text::PixelSize(float scale) const {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale)));
+}
+
+int Text::OutlinePixels(float scale) const {
     if (effect_ != Effect::Outline) return 0;
-    return std::max(1, static_cast<int>(std::lround(std::fabs(effectDistance_.x) * PixelScale())));
+    return std::max(1, static_cast<int>(std::lround(std::fabs(effectDistance_.x) * scale)));
 }
 
-TextLayoutResult Text::LayoutIn(const Rect& area, bool wrap) const {
-    TTF_Font& font = FontLibrary::Shared().Get(fontStyle_, PixelSize());
-    const TtfMeasure measure(font, PixelScale());
+const TextLayoutResult& Text::LayoutIn(const Rect& area, bool wrap, float scale) const {
+    std::optional<CachedLayout>& cached = cachedLayouts_[wrap ? 1 : 0];
+    if (cached && cached->area == area && cached->scale == scale) return cached->result;
+    TTF_Font& font = FontLibrary::Shared().Get(fontStyle_, PixelSize(scale));
+    const TtfMeasure measure(font, scale);
     TextLayoutSettings settings = settings_;
     settings.wrap = wrap;
-    return LayoutText(text_, measure, area, settings);
+    cached = CachedLayout{area, scale, LayoutText(text_, measure, area, settings)};
+    ++layouts_;
+    return cached->result;
 }
 
 TextLayoutResult Text::Layout() const {
-    return LayoutIn(Transform().GetRect(), settings_.wrap);
+    return LayoutIn(Transform().GetRect(), settings_.wrap, PixelScale());
 }
 
 float Text::PreferredWidth() const {
-    return LayoutIn(Transform().GetRect(), false).bounds.width;
+    return LayoutIn(Transform().GetRect(), false, PixelScale()).bounds.width;
 }
 
 float Text::PreferredHeight() const {
-    return Layout().bounds.height;
+    return LayoutIn(Transform().GetRect(), settings_.wrap, PixelScale()).bounds.height;
 }
 
 void Text::Render(const RenderContext& context) {
     if (text_.empty()) return;
+    const float scale = context.canvasScale ? UsableScale(*context.canvasScale) : PixelScale();
     const Rect area = Transform().GetRect();
-    const TextLayoutResult layout = Layout();
-    Key key{text_,
-            PixelSize(),
-            fontStyle_,
-            settings_,
-            settings_.wrap ? area.width : 0,
-            effect_,
-            OutlinePixels(),
-            context.renderer.RendererId()};
-    if (!built_ || !(*built_ == key)) Build(context, key, layout);
+    const TextLayoutResult& layout = LayoutIn(area, settings_.wrap, scale);
+    const Key key{textRevision_,
+                  PixelSize(scale),
+                  fontStyle_,
+                  settings_,
+                  settings_.wrap ? area.width : 0,
+                  effect_,
+                  OutlinePixels(scale),
+                  context.renderer.RendererId()};
+    if (!built_ || !(*built_ == key)) Build(context, key, layout, scale);
 
-    const float scale = PixelScale();
-    auto quad = [&](const std::shared_ptr<Texture>& texture, Vector2 offset, int pad) {
+    auto quad = [&](const std::shared_ptr<Texture>& texture, Vector2 offset,
+                    int pad) -> const Mesh& {
         const Vector2 size = texture->Size() / scale;
         const Vector2 topLeft = Vector2{layout.bounds.XMin(), layout.bounds.YMax()} + offset +
                                 Vector2{-static_cast<float>(pad), static_cast<float>(pad)} / scale;
-        return mesh::Simple({topLeft.x, topLeft.y - size.y, size.x, size.y}, {0, 0}, {1, 1});
+        quad_.Clear();
+        mesh::AddSimple(quad_, {topLeft.x, topLeft.y - size.y, size.x, size.y}, {0, 0}, {1, 1});
+        return quad_;
     };
     const Color color = DrawColor(context);
     if (effectTexture_) {
@@ -161,8 +182,8 @@ void Text::Render(const RenderContext& context) {
     Submit(context, texture_, quad(texture_, {}, 0), color);
 }
 
-void Text::Build(const RenderContext& context, const Key& key, const TextLayoutResult& layout) {
-    const float scale = PixelScale();
+void Text::Build(const RenderContext& context, const Key& key, const TextLayoutResult& layout,
+                 float scale) {
     FontLibrary& fonts = FontLibrary::Shared();
     texture_ = context.renderer.CreateTexture(
         Rasterise(fonts.Get(fontStyle_, key.pixelSize), layout, scale, 0));

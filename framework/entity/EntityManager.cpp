@@ -185,9 +185,16 @@ void EntityManager::ReleaseHiddenEntities() {
 }
 
 void EntityManager::Update(double elapseSeconds, double realElapseSeconds) {
-    for (EntityLogic* entity : GetAllLoadedEntities())
+    // A snapshot, as an update may show or hide entities; in a kept buffer, so a frame
+    // allocates nothing (moved out while in use, so an update inside an update is safe).
+    std::vector<EntityLogic*> order = std::move(updateOrder_);
+    order.clear();
+    for (const auto& [id, entity] : shown_)
+        order.push_back(entity);
+    for (EntityLogic* entity : order)
         if (entity->IsAlive() && entity->Available())
             entity->OnUpdate(elapseSeconds, realElapseSeconds);
+    updateOrder_ = std::move(order);
     for (auto& group : groups_)
         group->instances->Update(elapseSeconds);
 }

@@ -102,6 +102,7 @@ class EntityManager {
     std::map<int, Loading> loading_;
     std::map<int, EntityLogic*> shown_;
     DeferredCalls deferred_;
+    std::vector<EntityLogic*> updateOrder_;  // Update's snapshot, kept for its buffer
 };
 
 }  // namespace GameFramework

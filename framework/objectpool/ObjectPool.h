@@ -106,6 +106,13 @@ class ObjectPool final : public ObjectPoolBase {
 
     // Returns how many entries were dropped.
     std::size_t Release() override {
+        // Called every frame; most frames nothing is over capacity or expired, and then
+        // nothing is listed or sorted.
+        if (entries_.size() <= capacity_ &&
+            std::none_of(entries_.begin(), entries_.end(), [this](const auto& entry) {
+                return !entry->IsInUse() && now_ - entry->lastUseTime_ >= expireSeconds_;
+            }))
+            return 0;
         std::vector<T*> candidates;
         for (const auto& entry : entries_)
             if (!entry->IsInUse()) candidates.push_back(entry.get());

@@ -115,13 +115,17 @@ void UIGroup::Refresh() {
 }
 
 void UIGroup::Update(double elapseSeconds, double realElapseSeconds) {
-    std::vector<UIFormLogic*> order;
+    // A snapshot, as an update may open or close forms; in a kept buffer, so a frame
+    // allocates nothing (moved out while in use, so an update inside an update is safe).
+    std::vector<UIFormLogic*> order = std::move(updateOrder_);
+    order.clear();
     AppendUIForms(order);
     for (UIFormLogic* form : order) {
         Entry* entry = Find(*form);
         if (entry == nullptr || entry->paused) continue;
         form->OnUpdate(elapseSeconds, realElapseSeconds);
     }
+    updateOrder_ = std::move(order);
 }
 
 }  // namespace GameFramework

@@ -54,6 +54,7 @@ class UIGroup {
     bool pause_ = false;
     engine::GameObject& object_;
     std::vector<Entry> forms_;
+    std::vector<UIFormLogic*> updateOrder_;  // Update's snapshot, kept for its buffer
 };
 
 }  // namespace GameFramework

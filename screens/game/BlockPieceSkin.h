@@ -38,6 +38,9 @@ class BlockPieceSkinNormal final : public engine::Component, public IBlockPieceS
     int StyleId() const { return styleId_; }
     bool HighlightShown() const;
 
+  protected:
+    bool TakesUpdates() const override { return false; }
+
   private:
     Parts parts_;
     int styleId_ = -1;

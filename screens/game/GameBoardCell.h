@@ -23,6 +23,9 @@ class GameBoardCell final : public engine::Component, public FrameworkComponents
     void OnAcquire() override { used_ = true; }
     void OnRelease() override { used_ = false; }
 
+  protected:
+    bool TakesUpdates() const override { return false; }
+
   private:
     GameLogic::Vector2Int pos_;
     bool used_ = false;

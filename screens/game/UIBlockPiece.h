@@ -110,6 +110,7 @@ class UIBlockPiece final : public engine::Component,
     void OnRelease() override;
 
   protected:
+    bool TakesUpdates() const override { return false; }
     void Awake() override;
 
   private:

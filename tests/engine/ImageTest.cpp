@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/render/NullRenderer.h"
 #include "engine/ui/Mesh.h"
@@ -107,4 +111,90 @@ TEST(ImageWidget, NativeSizeTintAndGroupAlphaReachTheQueue) {
     queue.Clear();
     image.Render({renderer, queue, 0, std::nullopt});
     EXPECT_TRUE(queue.Items().empty());
+}
+
+namespace {
+
+// Each shape added after a quad already in the mesh: its indexes must count from its own
+// first vertex, or it would draw with the quad's corners.
+struct AddedShape {
+    std::string name;
+    std::function<void(Mesh&)> add;
+    std::function<Mesh()> alone;
+    friend void PrintTo(const AddedShape& shape, std::ostream* os) { *os << shape.name; }
+};
+
+const Rect kShapeRect{10, 20, 200, 100};
+
+engine::Sprite SlicedSprite() {
+    static engine::NullRenderer renderer;
+    return {"panel",
+            renderer.CreateTexture(engine::Surface::Create(30, 30)),
+            {0, 0, 30, 30},
+            {10, 10, 10, 10}};
+}
+
+class AddedShapeTest : public ::testing::TestWithParam<AddedShape> {};
+
+TEST_P(AddedShapeTest, FollowsWhatTheMeshAlreadyHolds) {
+    Mesh mesh;
+    mesh.AddQuad({-50, -50, 20, 20}, {0, 0}, {1, 1});
+    const std::size_t quadVertices = mesh.vertices.size(), quadIndices = mesh.indices.size();
+    GetParam().add(mesh);
+    const Mesh alone = GetParam().alone();
+    ASSERT_EQ(mesh.vertices.size(), quadVertices + alone.vertices.size());
+    ASSERT_EQ(mesh.indices.size(), quadIndices + alone.indices.size());
+    for (std::size_t i = 0; i < alone.vertices.size(); ++i) {
+        EXPECT_EQ(mesh.vertices[quadVertices + i].position, alone.vertices[i].position);
+        EXPECT_EQ(mesh.vertices[quadVertices + i].uv, alone.vertices[i].uv);
+    }
+    for (std::size_t i = 0; i < alone.indices.size(); ++i)
+        EXPECT_EQ(mesh.indices[quadIndices + i], alone.indices[i] + static_cast<int>(quadVertices));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, AddedShapeTest,
+    ::testing::Values(AddedShape{"Simple",
+                                 [](Mesh& m) {
+                                     engine::mesh::AddSimple(m, kShapeRect, {0, 0}, {1, 1});
+                                 },
+                                 [] {
+                                     return engine::mesh::Simple(kShapeRect, {0, 0}, {1, 1});
+                                 }},
+                      AddedShape{
+                          "Sliced",
+                          [](Mesh& m) { engine::mesh::AddSliced(m, kShapeRect, SlicedSprite()); },
+                          [] { return engine::mesh::Sliced(kShapeRect, SlicedSprite()); }},
+                      AddedShape{"RadialPart",
+                                 [](Mesh& m) {
+                                     engine::mesh::AddRadial360(m, kShapeRect, {0, 0}, {1, 1}, 0.6f,
+                                                                FillOrigin::Left, false);
+                                 },
+                                 [] {
+                                     return engine::mesh::Radial360(kShapeRect, {0, 0}, {1, 1},
+                                                                    0.6f, FillOrigin::Left, false);
+                                 }}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+TEST(ImageWidget, EachFrameDrawsTheSameTrianglesAgainAndFollowsAChange) {
+    test_support::SceneFixture f;
+    engine::NullRenderer renderer;
+    engine::GameObject& object = f.Box(f.canvasObject, "Dial", {100, 100});
+    engine::Image& image = object.AddComponent<engine::Image>();
+    image.SetType(engine::Image::Type::Filled);
+    image.SetFillAmount(0.3f);
+    auto frame = [&] {
+        engine::RenderQueue queue;
+        image.Render({renderer, queue, 1, std::nullopt});
+        return std::vector<engine::Vertex>(queue.Vertices().begin(), queue.Vertices().end());
+    };
+    const auto first = frame();
+    EXPECT_EQ(frame(), first) << "the kept mesh must start empty every frame";
+    image.SetFillAmount(0.9f);
+    const auto fuller = frame();
+    EXPECT_GT(fuller.size(), first.size());
+    image.SetType(engine::Image::Type::Simple);
+    EXPECT_EQ(frame().size(), 4u);
 }

@@ -220,4 +220,142 @@ TEST(ComponentLookup, ADestroyedObjectsGraphicsLeaveTheDrawList) {
     EXPECT_EQ(f.IconAlpha(), -1);
 }
 
+// --- a kept draw-order collector (the scene renderer's) against a fresh walk
+
+struct DrawChange {
+    std::string name;
+    std::function<void(DrawFixture&)> apply;
+    friend void PrintTo(const DrawChange& change, std::ostream* os) { *os << change.name; }
+};
+
+// What a draw entry hands the renderer, comparable.
+struct EntryReading {
+    const engine::Graphic* graphic;
+    const engine::Canvas* sortingCanvas;
+    const engine::Canvas* rootCanvas;
+    engine::Rect clip;
+    float alpha;
+    bool operator==(const EntryReading&) const = default;
+};
+
+std::vector<EntryReading> Readings(const std::vector<engine::DrawEntry>& entries) {
+    std::vector<EntryReading> readings;
+    for (const auto& e : entries)
+        readings.push_back({e.graphic, e.sortingCanvas, e.rootCanvas, e.clip, e.alpha});
+    return readings;
+}
+
+class DrawOrderReuseTest : public ::testing::TestWithParam<DrawChange> {};
+
+TEST_P(DrawOrderReuseTest, AKeptCollectorGivesWhatAFreshWalkGivesAfterTheChange) {
+    DrawFixture f;
+    // A second batch and a graphic on every level, so a change can reorder batches.
+    GameObject& popup = f.MakeCanvas("Popup", 2);
+    f.Box(popup, "Sheet", {200, 200}).AddComponent<engine::Image>();
+    f.panel.AddComponent<engine::Image>();
+    f.row.AddComponent<engine::Image>();
+    engine::DrawOrderCollector kept;
+    const auto before = Readings(kept.Collect(f.scene));
+    ASSERT_EQ(before, Readings(engine::CollectDrawOrder(f.scene)));
+
+    GetParam().apply(f);
+    const auto after = Readings(kept.Collect(f.scene));
+    EXPECT_EQ(after, Readings(engine::CollectDrawOrder(f.scene)));
+    EXPECT_NE(after, before) << "the change should show in the draw list";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DrawOrderReuseTest,
+    ::testing::Values(
+        DrawChange{"BatchesSwapOrder",
+                   [](DrawFixture& f) {
+                       f.canvasObject.GetComponent<engine::Canvas>()->SetSortingOrder(5);
+                   }},
+        DrawChange{"NestedCanvasOverridesBelowTheRest",
+                   [](DrawFixture& f) {
+                       auto& nested = f.row.AddComponent<engine::Canvas>();
+                       nested.SetOverrideSorting(true);
+                       nested.SetSortingOrder(-1);
+                   }},
+        DrawChange{"NestedCanvasOverridesAboveTheRest",
+                   [](DrawFixture& f) {
+                       auto& nested = f.row.AddComponent<engine::Canvas>();
+                       nested.SetOverrideSorting(true);
+                       nested.SetSortingOrder(9);
+                   }},
+        DrawChange{
+            "CanvasOfAnEqualOrderAdded",
+            [](DrawFixture& f) {
+                // Equal orders draw in tree order: after the popup made before it.
+                f.Box(f.MakeCanvas("Toast", 2), "Note", {50, 50}).AddComponent<engine::Image>();
+            }},
+        DrawChange{"SubtreeHidden", [](DrawFixture& f) { f.row.SetActive(false); }},
+        DrawChange{
+            "GraphicDisabled",
+            [](DrawFixture& f) { f.panel.GetComponent<engine::Image>()->SetEnabled(false); }},
+        DrawChange{"GraphicsAdded",
+                   [](DrawFixture& f) {
+                       for (int i = 0; i < 40; ++i)
+                           f.Box(f.icon, "More", {5, 5}).AddComponent<engine::Image>();
+                   }},
+        DrawChange{"GroupFaded", [](DrawFixture& f) { f.panelGroup.SetAlpha(0.3f); }},
+        DrawChange{"CanvasDisabled",
+                   [](DrawFixture& f) {
+                       f.canvasObject.GetComponent<engine::Canvas>()->SetEnabled(false);
+                   }}),
+    [](const auto& info) { return info.param.name; });
+
+// --- the update list reads each component's carried activity
+
+class UpdateCounter final : public engine::Component {
+  public:
+    int updates = 0;
+
+  protected:
+    void Update(const engine::Time&) override { ++updates; }
+};
+
+struct ActivityFixture : SceneFixture {
+    GameObject& grandparent = Box(canvasObject, "Grandparent", {10, 10});
+    GameObject& parent = Box(grandparent, "Parent", {10, 10});
+    GameObject& object = Box(parent, "Object", {10, 10});
+    GameObject& elsewhere = Box(canvasObject, "Elsewhere", {10, 10});
+    UpdateCounter& counter = object.AddComponent<UpdateCounter>();
+};
+
+TEST(UpdateActivity, TheCarriedFlagFollowsEveryChangeAboveAndOnTheComponent) {
+    ActivityFixture f;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool updates;
+    };
+    const Step steps[] = {
+        {"grandparent hidden", [&] { f.grandparent.SetActive(false); }, false},
+        {"grandparent shown", [&] { f.grandparent.SetActive(true); }, true},
+        {"parent hidden", [&] { f.parent.SetActive(false); }, false},
+        {"moved out from under the hidden parent", [&] { f.object.SetParent(&f.elsewhere); }, true},
+        {"moved back under it", [&] { f.object.SetParent(&f.parent); }, false},
+        {"parent shown", [&] { f.parent.SetActive(true); }, true},
+        {"disabled", [&] { f.counter.SetEnabled(false); }, false},
+        {"object hidden while disabled", [&] { f.object.SetActive(false); }, false},
+        {"enabled while hidden", [&] { f.counter.SetEnabled(true); }, false},
+        {"object shown", [&] { f.object.SetActive(true); }, true},
+        {"moved under a hidden box",
+         [&] {
+             f.elsewhere.SetActive(false);
+             f.object.SetParent(&f.elsewhere);
+         },
+         false},
+        {"that box shown", [&] { f.elsewhere.SetActive(true); }, true},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const int before = f.counter.updates;
+        f.Frame();
+        EXPECT_EQ(f.counter.updates - before, step.updates ? 1 : 0) << step.name;
+        EXPECT_EQ(f.counter.IsActiveAndEnabled(), step.updates) << step.name;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -200,3 +202,97 @@ TEST(TextWidget, TexturesAreMadeAgainOnlyWhenTheWordsOrTheirLookChange) {
     EXPECT_EQ(f.queue.Items().size(), 2u);  // outline behind, then the text
     EXPECT_EQ(f.queue.Items()[0].texture->Width(), f.queue.Items()[1].texture->Width() + 6);
 }
+
+namespace {
+
+struct TextChange {
+    std::string name;
+    std::function<void(TextFixture&)> apply;
+    bool laysOutAgain;
+    friend void PrintTo(const TextChange& change, std::ostream* os) { *os << change.name; }
+};
+
+// The lines a text in the same state gives when it has never been laid out.
+engine::TextLayoutResult FreshLayout(const TextFixture& f) {
+    engine::GameObject& twin = f.canvasObject.CreateChild("Twin");
+    const engine::RectTransform& from = f.object.Transform();
+    twin.Transform().SetSizeDelta(from.SizeDelta());
+    twin.Transform().SetAnchoredPosition(from.AnchoredPosition());
+    engine::Text& text = twin.AddComponent<engine::Text>();
+    text.SetText(f.text.GetText());
+    text.SetFontSize(f.text.FontSize());
+    text.SetFontStyle(f.text.GetFontStyle());
+    text.SetAlignment(f.text.Alignment());
+    text.SetWrap(f.text.Wrap());
+    text.SetLineSpacing(f.text.LineSpacing());
+    return text.Layout();
+}
+
+std::vector<std::string> LineTextsOf(const engine::TextLayoutResult& layout) {
+    std::vector<std::string> texts;
+    for (const auto& line : layout.lines)
+        texts.push_back(line.text);
+    return texts;
+}
+
+class TextRelayoutTest : public ::testing::TestWithParam<TextChange> {};
+
+TEST_P(TextRelayoutTest, LinesAreLaidOutAgainOnlyWhenWhatTheyAreMadeOfChanges) {
+    TextFixture f;
+    f.text.SetText("Every full row and every full column clears");
+    f.text.SetAlignment(TextAnchor::MiddleCenter);
+    f.Draw();
+    f.Draw();
+    const int before = f.text.LayoutCount();
+    EXPECT_EQ(before, 1) << "frames with nothing changed lay nothing out";
+
+    GetParam().apply(f);
+    f.Draw();
+    f.Draw();
+    EXPECT_EQ(f.text.LayoutCount() - before, GetParam().laysOutAgain ? 1 : 0);
+    const auto kept = f.text.Layout();
+    const auto fresh = FreshLayout(f);
+    EXPECT_EQ(LineTextsOf(kept), LineTextsOf(fresh));
+    EXPECT_EQ(kept.bounds, fresh.bounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TextRelayoutTest,
+    ::testing::Values(
+        TextChange{
+            "SameWordsSetAgain",
+            [](TextFixture& f) { f.text.SetText("Every full row and every full column clears"); },
+            false},
+        TextChange{"Tinted",
+                   [](TextFixture& f) {
+                       f.text.SetColor({1, 0, 0, 0.5f});
+                   },
+                   false},
+        TextChange{"Moved",
+                   [](TextFixture& f) {
+                       f.object.Transform().SetAnchoredPosition({30, 40});
+                   },
+                   false},
+        TextChange{"Outlined",
+                   [](TextFixture& f) { f.text.SetEffect(engine::Text::Effect::Outline); }, false},
+        TextChange{"NewWords", [](TextFixture& f) { f.text.SetText("Score 121"); }, true},
+        TextChange{"Narrower",
+                   [](TextFixture& f) {
+                       f.object.Transform().SetSizeDelta({300, 200});
+                   },
+                   true},
+        TextChange{"FontSize", [](TextFixture& f) { f.text.SetFontSize(60); }, true},
+        TextChange{"Bold", [](TextFixture& f) { f.text.SetFontStyle(engine::FontStyle::Bold); },
+                   true},
+        TextChange{"Aligned", [](TextFixture& f) { f.text.SetAlignment(TextAnchor::LowerRight); },
+                   true},
+        TextChange{"Unwrapped", [](TextFixture& f) { f.text.SetWrap(false); }, true},
+        TextChange{"LineSpacing", [](TextFixture& f) { f.text.SetLineSpacing(1.5f); }, true},
+        TextChange{"CanvasScale",
+                   [](TextFixture& f) {
+                       f.scene.SetScreenSize({1080, 1920});
+                   },
+                   true}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace

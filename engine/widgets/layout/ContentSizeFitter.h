@@ -24,6 +24,7 @@ class ContentSizeFitter final : public Component {
     void Fit(const LayoutGroup& group);
 
   protected:
+    bool TakesUpdates() const override { return false; }
     void OnEnable() override { MarkGroupDirty(); }
     void OnDisable() override { MarkGroupDirty(); }
 

@@ -28,6 +28,7 @@ class LayoutElement final : public Component {
     float FlexibleSize(RectTransform::Axis axis) const { return flexible_[Index(axis)]; }
 
   protected:
+    bool TakesUpdates() const override { return false; }
     void OnEnable() override { MarkParentDirty(); }
     void OnDisable() override { MarkParentDirty(); }
     void OnTransformParentChanged() override { MarkParentDirty(); }

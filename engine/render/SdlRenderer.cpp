@@ -69,6 +69,11 @@ SdlRenderer::SdlRenderer(SDL_Window& window, bool software)
     SDL_RendererInfo info{};
     drawOnlyChanges_ =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Kept copies are for the software renderer, which resamples a scaled copy on the CPU:
+    // an accelerated one samples in hardware, and a texture of its own for every sprite
+    // costs it a texture switch per sprite (llvmpipe: 170 sprites from one atlas 1.3 ms, from
+    // 170 textures 6.1 ms).
+    keepCopies_ = drawOnlyChanges_;
 }
 
 SdlRenderer::~SdlRenderer() {

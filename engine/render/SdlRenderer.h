@@ -47,8 +47,8 @@ class SdlRenderer final : public RendererBase {
     bool DrawsOnlyChanges() const { return drawOnlyChanges_; }
     // The parts of the window the last frame drew; none when nothing changed.
     const std::vector<SDL_Rect>& LastDrawnAreas() const { return areas_; }
-    // Whether copies are kept as drawn between frames (on by default; off makes SDL resample
-    // and convert every copy afresh, to compare).
+    // Whether copies are kept as drawn between frames (on by default for the software
+    // renderer; off makes SDL resample and convert every copy afresh, to compare).
     void SetKeepCopies(bool keep) {
         keepCopies_ = keep;
         windowInvalid_ = true;

@@ -281,9 +281,15 @@ class StepHash {
 // The pixels between two corners in SDL's y-down coordinates, a pixel wider all round than
 // SDL's rounding can reach, inside the clip and the window.
 SDL_Rect StepBounds(float x0, float y0, float x1, float y1, const SDL_Rect& limit) {
-    const SDL_Rect reach{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
-                         static_cast<int>(std::ceil(x1)) - static_cast<int>(std::floor(x0)) + 2,
-                         static_cast<int>(std::ceil(y1)) - static_cast<int>(std::floor(y0)) + 2};
+    // A corner far off the window (or not a number, from a degenerate transform) may touch
+    // anything SDL makes of it: the whole limit then.
+    constexpr float kFar = 1.0e6f;
+    for (float v : {x0, y0, x1, y1})
+        if (!(std::abs(v) < kFar)) return limit;
+    const int left = static_cast<int>(std::floor(x0)) - 1;
+    const int top = static_cast<int>(std::floor(y0)) - 1;
+    const SDL_Rect reach{left, top, static_cast<int>(std::ceil(x1)) + 1 - left,
+                         static_cast<int>(std::ceil(y1)) + 1 - top};
     SDL_Rect bounds{};
     if (!SDL_IntersectRect(&reach, &limit, &bounds)) return {};
     return bounds;

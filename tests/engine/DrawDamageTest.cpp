@@ -172,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"QuadAddedInTheMiddle", [](Scene& s) { s.extra = true; }, false},
                       ChangeCase{"ClipNarrowed", [](Scene& s) { s.clipWidth = 12; }, false},
                       ChangeCase{"ScaledSpriteGrown", [](Scene& s) { s.scaledSize = 23; }, false},
+                      ChangeCase{"SpriteThrownFarOff", [](Scene& s) { s.spriteX = 3.0e9f; }, true},
                       ChangeCase{"EverythingMoved",
                                  [](Scene& s) {
                                      s.spriteX = 60;

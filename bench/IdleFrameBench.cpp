@@ -1,6 +1,7 @@
 // What an untouched window's frame costs when it skips drawing, against the same frame drawn
-// and presented (the old road, and still the road with --always-draw). Needs SDL video: run
-// it under a display (xvfb-run) or with SDL_VIDEODRIVER=dummy.
+// and presented (--always-draw: the software renderer then draws only what changed, here
+// nothing) and drawn whole (as every frame was once). Needs SDL video: run it under a display
+// (xvfb-run) or with SDL_VIDEODRIVER=dummy.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -43,8 +44,11 @@ struct Window {
 
     void Frame() {
         clock.Advance(std::chrono::microseconds(16'667));
+        if (whole) static_cast<engine::SdlRenderer&>(display->Renderer()).InvalidateWindow();
         stage->Frame();
     }
+
+    bool whole = false;  // every frame drawn whole, as if all of it had changed
 };
 
 double MillisecondsPerFrame(Window& window, int frames) {
@@ -71,6 +75,9 @@ void BM_IdleWindowFrame(benchmark::State& state) {
     if (!window) return;
     window->stage->SetSkipUnchangedFrames(false);
     const double forced = MillisecondsPerFrame(*window, 60);
+    window->whole = true;
+    const double whole = MillisecondsPerFrame(*window, 60);
+    window->whole = false;
     window->stage->SetSkipUnchangedFrames(true);
     window->Frame();
     for (auto _ : state)
@@ -79,6 +86,8 @@ void BM_IdleWindowFrame(benchmark::State& state) {
     state.counters["idle_ms"] = idle;
     state.counters["forced_draw_ms"] = forced;
     state.counters["forced_over_idle"] = idle > 0 ? forced / idle : 0;
+    state.counters["whole_draw_ms"] = whole;
+    state.counters["whole_over_idle"] = idle > 0 ? whole / idle : 0;
     state.counters["idle"] = window->stage->LastFrameIdle() ? 1 : 0;
 }
 BENCHMARK(BM_IdleWindowFrame)->Unit(benchmark::kMicrosecond);

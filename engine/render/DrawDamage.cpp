@@ -21,12 +21,12 @@ SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b) {
     return joined;
 }
 
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+}  // namespace
+
+bool RectContains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
 }
-
-}  // namespace
 
 void DamagedAreas::Add(const SDL_Rect& area) {
     if (IsEmpty(area)) return;
@@ -67,7 +67,7 @@ void DamagedAreas::GrowOverInexactCuts(std::span<const DrawnStep> steps) {
         for (const DrawnStep& step : steps) {
             if (step.exactWhenCut || IsEmpty(step.bounds)) continue;
             const bool cut = std::any_of(rects_.begin(), rects_.end(), [&](const SDL_Rect& r) {
-                return SDL_HasIntersection(&r, &step.bounds) && !Contains(r, step.bounds);
+                return SDL_HasIntersection(&r, &step.bounds) && !RectContains(r, step.bounds);
             });
             if (!cut) continue;
             Add(step.bounds);

@@ -19,6 +19,9 @@ struct DrawnStep {
     bool exactWhenCut = true;
 };
 
+// Whether `inner` lies wholly inside `outer`.
+bool RectContains(const SDL_Rect& outer, const SDL_Rect& inner);
+
 // Parts of the window to draw again: rectangles that never overlap, at most a few of them
 // (past that the two that waste least when joined are joined).
 class DamagedAreas {

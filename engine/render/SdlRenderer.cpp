@@ -121,11 +121,6 @@ void RotateLargeQuads(const SDL_Vertex* vertices, std::vector<int>& indices) {
     }
 }
 
-bool Inside(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
 // A texel edge from a texture coordinate, when it lies on one (SDL copies whole texels).
 std::optional<int> TexelEdge(float uv, int size) {
     const float texel = uv * static_cast<float>(size);
@@ -229,7 +224,7 @@ void SdlRenderer::DrawCopy(SDL_Texture* texture, std::uint64_t serial, SDL_Blend
         // A copy the clip cuts comes from a kept copy at once: SDL resamples a cut scaled copy
         // from other texels than the whole one, and the part of the window drawn again must
         // match what stays.
-        const bool cut = clip && !Inside(*clip, pixels);
+        const bool cut = clip && !RectContains(*clip, pixels);
         if (SDL_Texture* kept = KeptCopy(texture, key, source, cut)) {
             // Making it drew into another target, which resets the clip.
             SDL_RenderSetClipRect(r, clip);
@@ -303,6 +298,9 @@ void SdlRenderer::Plan(const RenderQueue& queue, Vector2 output) {
     const float height = output.y;
     const SDL_Rect window{0, 0, static_cast<int>(output.x), static_cast<int>(output.y)};
     const bool copy = road_ == DrawRoad::Copy;
+    // What each step draws is compared only where frames draw only what changed; elsewhere a
+    // step's bounds are its whole clip.
+    const bool compare = drawOnlyChanges_ && copy;
     const QueuePosition first = copy ? FirstVisiblePosition(queue, output) : QueuePosition{};
     const auto vertices = queue.Vertices();
     const auto indices = queue.Indices();
@@ -314,10 +312,11 @@ void SdlRenderer::Plan(const RenderQueue& queue, Vector2 output) {
             continue;
         }
         SDL_Rect limit = window;
+        std::optional<SDL_Rect> clip;
         if (item.clip) {
-            const SDL_Rect clip = ToSdlClip(*item.clip, height);
-            if (clip.w == 0 || clip.h == 0) continue;
-            if (!SDL_IntersectRect(&clip, &window, &limit)) limit = {};
+            clip = ToSdlClip(*item.clip, height);
+            if (clip->w == 0 || clip->h == 0) continue;
+            if (!SDL_IntersectRect(&*clip, &window, &limit)) limit = {};
         }
         const auto own = vertices.subspan(item.firstVertex, item.vertexCount);
         const int* ownIndices = indices.data() + item.firstIndex;
@@ -332,6 +331,12 @@ void SdlRenderer::Plan(const RenderQueue& queue, Vector2 output) {
         std::uint32_t runStart = 0, runCount = 0;
         const auto endRun = [&] {
             if (runCount == 0) return;
+            planned_.push_back({i, false, {}, {}, runStart, runCount, clip});
+            if (!compare) {
+                drawnNow_.push_back({0, limit, false});
+                runCount = 0;
+                return;
+            }
             StepHash hash = common;
             float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
             for (std::uint32_t k = runStart; k < runStart + runCount; ++k) {
@@ -344,7 +349,6 @@ void SdlRenderer::Plan(const RenderQueue& queue, Vector2 output) {
                 y0 = std::min(y0, height - v.position.y);
                 y1 = std::max(y1, height - v.position.y);
             }
-            planned_.push_back({i, false, {}, {}, runStart, runCount});
             drawnNow_.push_back({hash.Value(), StepBounds(x0, y0, x1, y1, limit), false});
             runCount = 0;
         };
@@ -362,19 +366,23 @@ void SdlRenderer::Plan(const RenderQueue& queue, Vector2 output) {
                 const auto source = quad ? CopySource(item.texture.get(), *quad) : std::nullopt;
                 if (source) {
                     endRun();
+                    planned_.push_back({i, true, *quad, *source, 0, 0, clip});
+                    at += 6;
+                    if (!compare) {
+                        drawnNow_.push_back({0, limit, true});
+                        continue;
+                    }
                     StepHash hash = common;
                     hash.Add(quad->rect);
                     for (float f : {quad->uLeft, quad->uRight, quad->vTop, quad->vBottom})
                         hash.Add(f);
                     hash.Add(quad->color);
                     hash.Add(*source);
-                    planned_.push_back({i, true, *quad, *source, 0, 0});
                     drawnNow_.push_back(
                         {hash.Value(),
                          StepBounds(quad->rect.XMin(), height - quad->rect.YMax(),
                                     quad->rect.XMax(), height - quad->rect.YMin(), limit),
                          true});
-                    at += 6;
                     continue;
                 }
             }
@@ -457,8 +465,7 @@ void SdlRenderer::DrawSteps(const RenderQueue& queue, const SDL_Rect& area, floa
         const SDL_Rect& bounds = drawnNow_[s].bounds;
         if (bounds.w <= 0 || bounds.h <= 0 || !SDL_HasIntersection(&bounds, &area)) continue;
         const DrawItem& item = items[step.item];
-        std::optional<SDL_Rect> clip =
-            item.clip ? std::optional(ToSdlClip(*item.clip, height)) : std::nullopt;
+        std::optional<SDL_Rect> clip = step.clip;
         if (!presentAll_) {
             SDL_Rect cut = area;
             if (clip && !SDL_IntersectRect(&*clip, &area, &cut)) continue;

@@ -79,6 +79,7 @@ class SdlRenderer final : public RendererBase {
         AxisQuad quad{};
         SDL_Rect source{};
         std::uint32_t firstIndex = 0, indexCount = 0;  // of the item's indices, for triangles
+        std::optional<SDL_Rect> clip;                  // the item's, in window pixels
     };
     // The frame's steps (planned_) and what each draws (drawnNow_).
     void Plan(const RenderQueue& queue, Vector2 output);

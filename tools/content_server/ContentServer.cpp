@@ -92,13 +92,20 @@ int ContentServer::Start() {
         throw std::runtime_error(
             fmt::format("content server: port {0} on 127.0.0.1 cannot be bound", options_.Port));
     BuildContent();
+    // What the route answers is logged before its answer is sent, so a client asking one thing
+    // after another finds them in its order (the server's own logger runs after the answer
+    // went out, when the next request may already have been logged on another thread); the
+    // logger takes what no route answers.
     if (options_.RequestLog)
         server_.set_logger([log = options_.RequestLog](const httplib::Request& request,
                                                        const httplib::Response& response) {
-            log(request.path, response.status);
+            if (request.method != "GET" && request.method != "HEAD")
+                log(request.path, response.status);
         });
     server_.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
         Serve(request, response);
+        if (options_.RequestLog)
+            options_.RequestLog(request.path, response.status == -1 ? 200 : response.status);
     });
     thread_ = std::thread([this] {
         server_.listen_after_bind();
